@@ -1,0 +1,69 @@
+// Runs slow work (decoding, disk) off the app's thread and reports the result back on it.
+#pragma once
+
+#include "runtime/core/Object.h"
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <array>
+#include <atomic>
+
+namespace pelinor {
+
+// Held while something is under way outside the clock's control. A stepped clock waits for the
+// count to fall before it moves, so that tests never race against threads or the network.
+class PendingWork {
+public:
+    PendingWork() { ++count_; }
+    PendingWork(const PendingWork&) { ++count_; }
+    PendingWork& operator=(const PendingWork&) = default;
+    ~PendingWork() { --count_; }
+
+    static int count() { return count_; }
+
+private:
+    static inline std::atomic<int> count_ = 0;
+};
+
+class Workers {
+public:
+    enum Lane {
+        Parallel,
+        InOrder, // One job at a time, in the order given.
+        Blocking // For work that mostly waits; never queued behind other work.
+    };
+
+    Workers();
+    // Waits for the work already given, so that a save always finishes.
+    ~Workers();
+
+    // `work` always runs to its end; `done` gets its result unless the job was cancelled.
+    template <class Work, class Done>
+    Handle run(Object& owner, Lane lane, Work work, Done done)
+    {
+        auto job = std::make_shared<Job>();
+        const Handle handle = owner.own(job);
+        pool(lane).start([this, job, work = std::move(work), done = std::move(done),
+                          pending = PendingWork()]() mutable {
+            post([job, done = std::move(done), result = work(), pending]() mutable {
+                if (!job->isActive())
+                    return;
+                job->cancel();
+                done(std::move(result));
+            });
+        });
+        return handle;
+    }
+
+    // Runs `callback` on the app's thread in a later turn. May be called from any thread.
+    void post(std::function<void()> callback);
+
+private:
+    QThreadPool& pool(Lane lane) { return pools_.at(lane); }
+
+    QObject appThread_;
+    std::array<QThreadPool, 3> pools_;
+};
+
+} // namespace pelinor

@@ -1,0 +1,18 @@
+// Questions about a tree of Qt Quick items.
+#pragma once
+
+#include <QQuickItem>
+
+namespace pelinor::itemTree {
+
+// The item's own `visible` flag, whatever its ancestors' are.
+bool isShown(const QQuickItem& item);
+QList<QQuickItem*> childrenBottomToTop(const QQuickItem& item);
+// The nearest descendant with that object name, or null.
+QQuickItem* find(const QQuickItem& root, QStringView name);
+// What the item and its shown descendants cover, in the item's own coordinates.
+QRectF extent(const QQuickItem& item);
+// The same in its parent's coordinates, so with its position, scale and rotation.
+QRectF extentInParent(const QQuickItem& item);
+
+} // namespace pelinor::itemTree

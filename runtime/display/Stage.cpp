@@ -1,0 +1,97 @@
+#include "runtime/display/Stage.h"
+
+#include "runtime/display/Library.h"
+#include "runtime/display/PointerRouter.h"
+
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickWindow>
+
+namespace pelinor {
+
+StageHousing::StageHousing()
+    : library_(std::make_unique<Library>()), window_(std::make_unique<QQuickWindow>())
+{
+}
+
+StageHousing::~StageHousing() = default;
+
+Stage::Stage() : router_(std::make_unique<PointerRouter>(*this))
+{
+    setName("stage");
+    setSize(kWidth, kHeight);
+    item().setClip(true);
+    item().setTransformOrigin(QQuickItem::TopLeft);
+    item().setParentItem(window_->contentItem());
+
+    window_->setColor(Qt::black);
+    window_->resize(kWidth, kHeight);
+    window_->setMinimumSize({kWidth / 4, kHeight / 4});
+    fitWindow();
+
+    QQuickWindow* window = window_.get();
+    QObject::connect(window, &QWindow::widthChanged, router_.get(), [this] { fitWindow(); });
+    QObject::connect(window, &QWindow::heightChanged, router_.get(), [this] { fitWindow(); });
+    QObject::connect(window, &QWindow::screenChanged, router_.get(), [this] { fitWindow(); });
+    QObject::connect(window, &QWindow::visibilityChanged, router_.get(), [this](auto visibility) {
+        setActive(visibility != QWindow::Minimized && visibility != QWindow::Hidden);
+    });
+}
+
+Stage::~Stage() = default;
+
+void Stage::fitWindow()
+{
+    const QSizeF room = window_->size();
+    const double scale = std::min(room.width() / kWidth, room.height() / kHeight);
+    item().setScale(scale);
+    moveTo(std::round((room.width() - kWidth * scale) / 2),
+           std::round((room.height() - kHeight * scale) / 2));
+    library_->setPixelRatio(pixelRatio());
+}
+
+void Stage::setActive(bool active)
+{
+    if (std::exchange(active_, active) == active)
+        return;
+    if (!active)
+        router_->leave();
+    dispatch(active ? ACTIVATE : DEACTIVATE);
+}
+
+double Stage::pixelRatio() const
+{
+    return item().scale() * window_->devicePixelRatio();
+}
+
+QPointF Stage::pointerPosition() const
+{
+    return router_->position();
+}
+
+void Stage::clearFocus()
+{
+    item().forceActiveFocus();
+}
+
+QImage Stage::draw(const Node& node, const QRectF& area, double scale)
+{
+    const QSize pixels = (area.size() * scale * pixelRatio()).toSize();
+    if (!node.isOnStage() || pixels.isEmpty())
+        return {};
+    const auto view = library_->instantiate(
+        "Snapshot", {{"subject", QVariant::fromValue(&node.item())}, {"area", area}});
+    view->setSize(pixels);
+    view->setPosition(QPointF(-pixels.width(), -pixels.height())); // Out of sight.
+    view->setParentItem(window_->contentItem());
+
+    const auto grab = window_->isVisible() ? view->grabToImage(pixels) : nullptr;
+    if (!grab)
+        return {};
+    window_->grabWindow(); // Renders now, which completes the grab.
+    QImage image = grab->image();
+    image.setDevicePixelRatio(image.width() / (area.width() * scale));
+    return image;
+}
+
+} // namespace pelinor

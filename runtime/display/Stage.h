@@ -1,0 +1,62 @@
+// The root of the display tree: 1136 x 640 points, scaled to show all of it in the window.
+#pragma once
+
+#include "runtime/display/Node.h"
+
+class QQuickWindow;
+
+namespace pelinor {
+
+class Library;
+class PointerRouter;
+
+// A base of Stage, so that the library and the window outlive every node on the stage.
+struct StageHousing {
+    StageHousing();
+    ~StageHousing();
+
+    std::unique_ptr<Library> library_;
+    std::unique_ptr<QQuickWindow> window_;
+};
+
+class Stage : private StageHousing, public Node {
+public:
+    static constexpr int kWidth = 1136;
+    static constexpr int kHeight = 640;
+
+    // The window was minimised or hidden, and is back. They strictly alternate.
+    static constexpr Event<> DEACTIVATE{"DEACTIVATE"};
+    static constexpr Event<> ACTIVATE{"ACTIVATE"};
+    // No release follows a press when the pointer has left.
+    static constexpr Event<> POINTER_LEAVE{"POINTER_LEAVE"};
+
+    // Bitmaps made at the best quality stay smooth however far they are shrunk.
+    enum class Quality { Medium, Best };
+
+    Stage();
+    ~Stage() override;
+
+    Library& library() { return *library_; }
+    QQuickWindow& window() { return *window_; }
+    const PointerRouter& router() const { return *router_; }
+
+    double pixelRatio() const;
+    QPointF pointerPosition() const;
+    Quality quality() const { return quality_; }
+    void setQuality(Quality quality) { quality_ = quality; }
+    // Takes the keyboard focus from any input field, which closes a soft keyboard.
+    void clearFocus();
+
+    // See Node::snapshot().
+    QImage draw(const Node& node, const QRectF& area, double scale);
+
+private:
+    void fitWindow();
+    void setActive(bool active);
+
+    std::unique_ptr<PointerRouter> router_;
+    Quality quality_ = Quality::Best;
+    bool active_ = true;
+};
+
+} // namespace pelinor

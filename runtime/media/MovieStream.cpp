@@ -1,0 +1,304 @@
+#include "runtime/media/MovieStream.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/core/Workers.h"
+#include "runtime/media/Ffmpeg.h"
+#include "runtime/media/Mixer.h"
+#include "runtime/time/Scheduler.h"
+
+#include <QFile>
+
+namespace pelinor {
+namespace {
+
+constexpr double kDecodeAheadSeconds = 0.3;
+// The last packet of a whole movie begins a little before its duration is up.
+constexpr double kEndSlackSeconds = 0.5;
+constexpr Duration kLongestSilence = 15s;
+constexpr qint64 kLargestMovie = 256 << 20;
+
+MovieConnection openPackaged(const MovieAddress& address, std::stop_token)
+{
+    QFile file(":/" + address.name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {MovieConnection::NotFound};
+    return {MovieConnection::Open, streamOf(file.readAll())};
+}
+
+} // namespace
+
+// Shared with the thread that reads from the server.
+struct MovieStream::Download {
+    struct News {
+        std::optional<MovieConnection::Outcome> outcome;
+        std::optional<double> duration;
+        std::vector<ffmpeg::Packet> packets;
+        bool ended = false;
+    };
+
+    void run(MovieConnection connection)
+    {
+        report([&] { news.outcome = connection.outcome; });
+        if (connection.outcome != MovieConnection::Open)
+            return;
+        ffmpeg::Demuxer demuxer(std::move(connection.flv), "flv");
+        for (qint64 size = 0; size < kLargestMovie && !stop.stop_requested();) {
+            auto packet = demuxer.next();
+            if (!packet)
+                break;
+            size += packet->data->size + AV_INPUT_BUFFER_PADDING_SIZE;
+            report([&] {
+                news.duration = demuxer.duration();
+                news.packets.push_back(std::move(*packet));
+            });
+        }
+        report([&] { news.ended = true; });
+    }
+
+    void report(const std::function<void()>& change)
+    {
+        const std::scoped_lock lock(mutex);
+        change();
+    }
+
+    News take()
+    {
+        const std::scoped_lock lock(mutex);
+        return {news.outcome, news.duration, std::exchange(news.packets, {}), news.ended};
+    }
+
+    std::stop_source stop;
+    std::mutex mutex;
+    News news;
+};
+
+// Used by one worker at a time.
+struct MovieStream::Decoding {
+    struct Batch {
+        std::vector<Picture> pictures;
+        std::vector<float> sound;
+    };
+
+    Batch decode(const std::vector<ffmpeg::Packet>& packets, bool isLast)
+    {
+        Batch batch;
+        const auto onPicture = [&](const AVFrame& frame, double time) {
+            if (time >= from - kPictureSlackSeconds)
+                batch.pictures.push_back({time, scaler.toImage(frame)});
+        };
+        const auto onSound = [&](const AVFrame& frame, double time) {
+            if (time >= from)
+                resampler.append(frame, batch.sound);
+        };
+        for (const ffmpeg::Packet& packet : packets) {
+            if (packet.isVideo())
+                video.decode(&packet, onPicture);
+            else
+                audio.decode(&packet, onSound);
+        }
+        if (isLast) {
+            video.decode(nullptr, onPicture);
+            audio.decode(nullptr, onSound);
+        }
+        return batch;
+    }
+
+    // The picture that is up at `from` began before it.
+    static constexpr double kPictureSlackSeconds = 0.2;
+    double from = 0;
+    ffmpeg::Decoder video;
+    ffmpeg::Decoder audio;
+    ffmpeg::Scaler scaler;
+    ffmpeg::Resampler resampler;
+};
+
+MovieStream::MovieStream(const MovieAddress& address)
+    : MovieStream(address, Runtime::current().platform().connectMovie)
+{
+}
+
+MovieStream::MovieStream(const QString& packagedPath)
+    : MovieStream({{}, packagedPath}, openPackaged)
+{
+}
+
+MovieStream::MovieStream(const MovieAddress& address, MovieConnector connect)
+    : name_(address.name), download_(std::make_shared<Download>()), lastArrival_(scheduler().now())
+{
+    const auto work = [download = download_, address, connect = std::move(connect)] {
+        download->run(connect(address, download->stop.get_token()));
+        return true;
+    };
+    workers().run(*this, Workers::Blocking, work, [](bool) {});
+    seek(0);
+}
+
+MovieStream::~MovieStream()
+{
+    download_->stop.request_stop();
+}
+
+void MovieStream::onDestroy()
+{
+    download_->stop.request_stop();
+    voice_.reset();
+}
+
+void MovieStream::pause()
+{
+    paused_ = true;
+    if (voice_)
+        voice_->paused = true;
+}
+
+void MovieStream::resume()
+{
+    if (std::exchange(paused_, false))
+        lastTick_ = scheduler().now();
+    wake();
+}
+
+void MovieStream::setVolume(double volume)
+{
+    volume_ = volume;
+    if (voice_)
+        voice_->volume = float(volume);
+}
+
+void MovieStream::seek(double seconds)
+{
+    time_ = std::max(0., std::min(seconds, duration_.value_or(seconds)));
+    decodeJob_.cancel();
+    decoding_ = std::make_shared<Decoding>();
+    decoding_->from = time_;
+    nextPacket_ = 0;
+    for (size_t i = 0; time_ > 0 && i < packets_.size() && packets_[i].time < time_; ++i) {
+        if (packets_[i].isKeyPicture())
+            nextPacket_ = i;
+    }
+    decodedUpTo_ = time_;
+    drained_ = false;
+    pictureShown_ = false;
+    pictures_.clear();
+    voice_.reset();
+    wake();
+}
+
+void MovieStream::wake()
+{
+    if (ticking_.isActive())
+        return;
+    lastTick_ = scheduler().now();
+    ticking_ = eachFrame([this] { tick(); });
+}
+
+void MovieStream::tick()
+{
+    const Time now = scheduler().now();
+    const double elapsed = Seconds(now - std::exchange(lastTick_, now)).count();
+    if (!collectDownload())
+        return;
+
+    if (!paused_)
+        time_ = std::max(time_, std::min(time_ + elapsed, drained_ ? endTime() : decodedUpTo_));
+    if (voice_)
+        voice_->paused = paused_;
+    decodeAhead();
+    showDuePicture();
+
+    if (isDestroyed())
+        return;
+    if (paused_ && (pictureShown_ || drained_))
+        ticking_.cancel();
+    else if (drained_ && time_ >= endTime())
+        stopWith(isWhole() ? COMPLETE : BROKEN);
+}
+
+// False when there is nothing to play, yet or ever.
+bool MovieStream::collectDownload()
+{
+    Download::News news = download_->take();
+    if (!news.packets.empty())
+        lastArrival_ = scheduler().now();
+    std::ranges::move(news.packets, std::back_inserter(packets_));
+    duration_ = news.duration;
+    const bool gaveUp = scheduler().now() - lastArrival_ >= kLongestSilence;
+    if (gaveUp)
+        download_->stop.request_stop();
+    downloadEnded_ |= news.ended || gaveUp;
+
+    if (news.outcome == MovieConnection::Unreachable || (!news.outcome && gaveUp))
+        stopWith(CONNECTION_FAILED);
+    else if (news.outcome && !std::exchange(connected_, true))
+        dispatch(CONNECTED);
+    else if (news.outcome == MovieConnection::NotFound)
+        stopWith(NOT_FOUND);
+    else
+        return connected_;
+    return false;
+}
+
+void MovieStream::decodeAhead()
+{
+    if (decodeJob_.isActive() || drained_)
+        return;
+    std::vector<ffmpeg::Packet> batch;
+    double upTo = decodedUpTo_;
+    // The limit bounds the memory taken by a movie whose times are nonsense.
+    constexpr size_t kMostAtOnce = 32;
+    while (nextPacket_ < packets_.size() && batch.size() + pictures_.size() < kMostAtOnce &&
+           (upTo < time_ + kDecodeAheadSeconds || (!pictureShown_ && paused_ && batch.empty()))) {
+        batch.push_back(packets_[nextPacket_++]);
+        upTo = std::max(upTo, batch.back().time);
+    }
+    const bool isLast = downloadEnded_ && nextPacket_ == packets_.size();
+    if (batch.empty() && !isLast)
+        return;
+
+    const auto decode = [decoding = decoding_, batch, isLast] {
+        return decoding->decode(batch, isLast);
+    };
+    decodeJob_ = workers().run(*this, Workers::Parallel, decode, [=, this](Decoding::Batch done) {
+        std::ranges::move(done.pictures, std::back_inserter(pictures_));
+        if (!voice_) {
+            voice_ = mixer().addVoice(name_);
+            voice_->paused = true; // Until the next tick, which starts the time too.
+            voice_->volume = float(volume_);
+        }
+        voice_->enqueue(std::make_shared<std::vector<float>>(std::move(done.sound)));
+        decodedUpTo_ = upTo;
+        drained_ = isLast;
+    });
+}
+
+void MovieStream::showDuePicture()
+{
+    std::optional<QImage> due;
+    while (!pictures_.empty() && (pictures_.front().time <= time_ || (!pictureShown_ && !due))) {
+        due = std::move(pictures_.front().image);
+        pictures_.pop_front();
+    }
+    if (due) {
+        pictureShown_ = true;
+        dispatch(PICTURE, *due);
+    }
+}
+
+bool MovieStream::isWhole() const
+{
+    return !packets_.empty() && packets_.back().time >= duration_.value_or(0) - kEndSlackSeconds;
+}
+
+double MovieStream::endTime() const
+{
+    return isWhole() ? duration_.value_or(decodedUpTo_) : decodedUpTo_;
+}
+
+void MovieStream::stopWith(Event<> event)
+{
+    ticking_.cancel();
+    pause();
+    dispatch(event);
+}
+
+} // namespace pelinor

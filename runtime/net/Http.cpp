@@ -1,0 +1,167 @@
+#include "runtime/net/Http.h"
+
+#include "runtime/Runtime.h"
+#include "runtime/core/Workers.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace pelinor {
+namespace {
+
+constexpr Duration kLongestSilence = 15s;
+constexpr int kLargestPictureSide = 4096;
+
+QImage decodePicture(QByteArray bytes)
+{
+    const bool isJpeg = bytes.startsWith("\xFF\xD8");
+    // The JPEG decoder would paint the missing part grey: look for an end after the last scan.
+    if (isJpeg && bytes.lastIndexOf("\xFF\xD9") < bytes.lastIndexOf("\xFF\xDA"))
+        return {};
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, isJpeg ? "jpeg" : "png");
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::max(size.width(), size.height()) > kLargestPictureSide)
+        return {};
+    const QImage image = reader.read();
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+// One handle for a job of several steps: they all belong to `steps`, which ends with the job.
+class Sequence : public Job {
+public:
+    Object steps;
+
+private:
+    void onCancel() override { steps.cancelJobs(); }
+};
+
+} // namespace
+
+bool isWebAddress(const QString& address)
+{
+    const QUrl url(address);
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == "http" || url.scheme() == "https");
+}
+
+class Http::Transfer : public Job, public std::enable_shared_from_this<Transfer> {
+public:
+    Transfer(std::function<void(Body)> done, HttpOptions options)
+        : done_(std::move(done)), options_(std::move(options))
+    {
+    }
+
+    void start(QNetworkReply* reply)
+    {
+        reply_ = reply;
+        pending_.emplace();
+        // The reply keeps the transfer alive through these connections.
+        const auto self = shared_from_this();
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                         [self](qint64 loaded, qint64 total) { self->progress(loaded, total); });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [self] { self->take(); });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [self] { self->complete(); });
+        failAfter(kLongestSilence);
+    }
+
+    void failAfter(Duration delay)
+    {
+        timeout_.cancel();
+        timeout_ = rootOwner().after(delay, [self = shared_from_this()] { self->finish({}); });
+    }
+
+private:
+    void progress(qint64 loaded, qint64 total)
+    {
+        if (total > options_.sizeLimit)
+            finish({});
+        if (isActive() && options_.onProgress)
+            options_.onProgress(loaded, total);
+    }
+
+    void take()
+    {
+        if (!isActive())
+            return;
+        body_ += reply_->readAll();
+        if (body_.size() > options_.sizeLimit)
+            finish({});
+        else
+            failAfter(kLongestSilence);
+    }
+
+    void complete()
+    {
+        if (!isActive())
+            return;
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool succeeded = reply_->error() == QNetworkReply::NoError && status < 400;
+        finish(succeeded ? Body(std::move(body_)) : std::nullopt);
+    }
+
+    void finish(Body body)
+    {
+        if (!isActive())
+            return;
+        cancel();
+        done_(std::move(body));
+    }
+
+    void onCancel() override
+    {
+        timeout_.cancel();
+        pending_.reset();
+        if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
+            // Aborted later: this may be running inside one of the reply's own signals.
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+            reply->deleteLater();
+        }
+    }
+
+    std::function<void(Body)> done_;
+    HttpOptions options_;
+    QNetworkReply* reply_ = nullptr;
+    QByteArray body_;
+    Handle timeout_;
+    std::optional<PendingWork> pending_;
+};
+
+Http::Http() = default;
+Http::~Http() = default;
+
+Handle Http::get(Object& owner, const QString& address, std::function<void(Body)> done,
+                 HttpOptions options)
+{
+    if (owner.isDestroyed())
+        return {};
+    const auto transfer = std::make_shared<Transfer>(std::move(done), std::move(options));
+    if (isWebAddress(address)) {
+        if (!network_)
+            network_ = std::make_unique<QNetworkAccessManager>();
+        transfer->start(network_->get(QNetworkRequest(QUrl(address))));
+    } else {
+        transfer->failAfter(0s);
+    }
+    return owner.own(transfer);
+}
+
+Handle Http::getPicture(Object& owner, const QString& address, std::function<void(QImage)> done)
+{
+    const auto load = std::make_shared<Sequence>();
+    const auto deliver = [load, done = std::move(done)](QImage image) {
+        load->cancel();
+        done(std::move(image));
+    };
+    get(load->steps, address, [load, deliver](Body body) {
+        const auto decode = [bytes = body.value_or(QByteArray())] { return decodePicture(bytes); };
+        workers().run(load->steps, Workers::Parallel, decode, deliver);
+    });
+    return owner.own(load);
+}
+
+} // namespace pelinor

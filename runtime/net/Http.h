@@ -1,0 +1,43 @@
+// HTTP GET, for http and https addresses only. The answer always comes in a later turn.
+// A status of 400 or more, a broken connection, 15 s of silence or too large a body is a failure.
+#pragma once
+
+#include "runtime/core/Object.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace pelinor {
+
+bool isWebAddress(const QString& address);
+
+struct HttpOptions {
+    qint64 sizeLimit = 16 << 20;
+    // `total` is -1 while it is not known.
+    std::function<void(qint64 loaded, qint64 total)> onProgress;
+};
+
+class Http {
+public:
+    using Body = std::optional<QByteArray>;
+
+    Http();
+    ~Http();
+
+    Handle get(Object& owner, const QString& address, std::function<void(Body)> done,
+               HttpOptions options = {});
+    // A PNG or JPEG picture, decoded off the app's thread; a null image on failure.
+    Handle getPicture(Object& owner, const QString& address, std::function<void(QImage)> done);
+
+private:
+    class Transfer;
+
+    std::unique_ptr<QNetworkAccessManager> network_;
+};
+
+} // namespace pelinor

@@ -34,11 +34,11 @@ public:
     const Query query;
     Element reply;
 
-    Learner learner() const;                    // pIdx
-    Study study() const;                        // pIdx
-    Study study(const Record& record) const;    // Of the learner whose record it is.
-    const Word& word() const;                   // vocaIdx
-    const Course& course() const;               // courseIdx
+    Learner learner() const;                 // pIdx
+    Study study() const;                     // pIdx
+    Study study(const Record& record) const; // Of the learner whose record it is.
+    const Word& word() const;                // vocaIdx
+    const Course& course() const;            // courseIdx
     const Course& openCourse(const Study& study) const;
     const Day& openWordDay(const Study& study) const; // courseIdx and dayOrder
     const Day& openBossDay(const Study& study) const;

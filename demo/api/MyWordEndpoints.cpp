@@ -62,7 +62,9 @@ void storeCue(Call& call)
     };
     const auto percent = [&](const char* name) { return call.query.real(name, 0, 100); };
     saveCue(call.database, call.word(),
-            {time("dispTime"), time("dispTime2"), {percent("startX"), percent("startY")},
+            {time("dispTime"),
+             time("dispTime2"),
+             {percent("startX"), percent("startY")},
              {percent("endX"), percent("endY")}});
 }
 

@@ -41,7 +41,10 @@ QImage drawLevelBadge(int level)
     Canvas canvas({150, 150}, 2);
     canvas.painter().translate(75, 64);
     for (const double side : {-1, 1}) {
-        canvas.polygon(QPolygonF({{side * 6, 30}, {side * 34, 20}, {side * 56, 70}, {side * 37, 67},
+        canvas.polygon(QPolygonF({{side * 6, 30},
+                                  {side * 34, 20},
+                                  {side * 56, 70},
+                                  {side * 37, 67},
                                   {side * 27, 82}}),
                        2, side < 0 ? kCoral : lipOf(kCoral));
     }
@@ -51,7 +54,7 @@ QImage drawLevelBadge(int level)
     canvas.disc({}, 41, lipOf(colour));
     canvas.disc({0, 1.5}, 39.5, colour);
     if (level >= paths::kTopBadgeLevel) {
-        canvas.emoji("👑", {0, -3}, 56);
+        canvas.emoji("👑", {0, -3}, 52);
     } else {
         canvas.star({0, -24}, 8, 3.6, 5, kGold);
         canvas.text({0, 8}, 44, kWhite, QString::number(level));
@@ -89,7 +92,7 @@ QImage drawClearStamp(const Group& group)
 {
     Canvas canvas(kStampSize);
     drawSeal(canvas, group.colour);
-    canvas.emoji(group.icon, {0, -20}, 92);
+    canvas.emoji(group.icon, {0, -20}, 90);
     for (const double side : {-1, 1})
         canvas.star({side * 63, 6}, 9, 4, 5, kGold);
     drawBanner(canvas, group.colour, "코스 완료!");

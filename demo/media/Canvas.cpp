@@ -20,7 +20,7 @@ QColor lipOf(QColor colour)
 QImage emojiImage(const QString& emoji)
 {
     // The font holds bitmaps of one size; any other would be scaled twice.
-    constexpr int kNativeSize = 109;
+    constexpr int kNativeSize = 128;
     constexpr int kCell = 136;
     QFont font("Noto Color Emoji");
     font.setPixelSize(kNativeSize);
@@ -73,7 +73,8 @@ void Canvas::star(QPointF centre, double outer, double inner, int points, const 
     QPolygonF corners;
     for (int corner = 0; corner < 2 * points; ++corner) {
         const double angle = std::numbers::pi * corner / points;
-        corners << centre + QPointF(std::sin(angle), -std::cos(angle)) * (corner % 2 ? inner : outer);
+        corners << centre +
+                       QPointF(std::sin(angle), -std::cos(angle)) * (corner % 2 ? inner : outer);
     }
     polygon(corners, std::min(outer / 7, 4.0), brush);
 }
@@ -95,7 +96,8 @@ void Canvas::text(QPointF centre, double size, QColor colour, const QString& tex
 
     const double extraWeight = size / 28;
     painter_.fillPath(path, colour);
-    painter_.strokePath(path, QPen(colour, extraWeight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter_.strokePath(path,
+                        QPen(colour, extraWeight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void Canvas::sprite(const QImage& image, QPointF centre, QSizeF size, double degrees)

@@ -29,7 +29,7 @@ QImage drawTile(const QString& emoji, QColor accent)
 {
     Canvas canvas({120, 120}, kSharp);
     canvas.box(canvas.bounds(), 24, wash(accent, 0.19));
-    canvas.emoji(emoji, canvas.bounds().center(), 88);
+    canvas.emoji(emoji, canvas.bounds().center(), 84);
     return canvas.finish();
 }
 
@@ -55,11 +55,11 @@ QImage drawWordPicture(const Word& word)
     drawSpotlight(canvas, accentOf(word.id), centre, 144);
     const auto drawAside = [&](const QString& emoji, QPointF place, double degrees) {
         canvas.disc(place, 46, kPaper);
-        canvas.emoji(emoji, place, 60, degrees);
+        canvas.emoji(emoji, place, 58, degrees);
     };
     drawAside(word.art.left, centre + QPointF(-178, 92), -8);
     drawAside(word.art.right, centre + QPointF(178, -92), 8);
-    canvas.emoji(word.art.picture, centre, 190);
+    canvas.emoji(word.art.picture, centre, 196);
     return canvas.finish();
 }
 
@@ -105,7 +105,7 @@ QImage drawGroupMark(const Group& group)
     const QRectF pill(0, 4, 170, 42);
     canvas.box(pill, 21, lipOf(group.colour));
     canvas.disc({21, 25}, 17, kPaper);
-    canvas.emoji(group.icon, {21, 25}, 25);
+    canvas.emoji(group.icon, {21, 25}, 24);
     canvas.text({101, 25}, 19, kWhite, group.title, 116);
     return canvas.finish();
 }

@@ -8,8 +8,8 @@ namespace pelinor::service {
 namespace {
 
 constexpr Seconds kOpening = 0.5s;
-constexpr Seconds kPerLetter = 0.068s; // The speaking voice's pace.
-constexpr Seconds kPause = 0.9s;
+constexpr Seconds kPerLetter = 0.065s; // The speaking voice's pace.
+constexpr Seconds kPause = 1s;
 constexpr Seconds kClosing = 1.5s;
 constexpr Seconds kBubbleFlight = 1.3s;
 

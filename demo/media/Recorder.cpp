@@ -35,15 +35,18 @@ QString speech(QString text, const char* voice)
 QString soundTrack(const Word& word, const MovieTiming& timing)
 {
     return QStringList{
-        speech(word.english.text(), "rms") + ",asplit[first][alone1];[alone1]" + kMp3Frames + "[sentence]",
-        speech(word.expression + '.', "slt") + ",asplit[second][alone2];[alone2]" + kMp3Frames + "[word]",
+        speech(word.english.text(), "rms") + ",asplit[first][alone1];[alone1]" + kMp3Frames +
+            "[sentence]",
+        speech(word.expression + '.', "slt") + ",asplit[second][alone2];[alone2]" + kMp3Frames +
+            "[word]",
         QString("[first]adelay=%1,apad=whole_dur=%2[opening]")
             .arg(qRound(1000 * timing.sentenceStart.count()))
             .arg(timing.wordStart.count()),
         QString("[opening][second]concat=v=0:a=1,apad=whole_dur=%1,%2[track]")
             .arg(timing.length.count())
             .arg(kAacFrames),
-    }.join(';');
+    }
+        .join(';');
 }
 
 QStringList ffmpegArguments(const Word& word, const MovieTiming& timing, const QString& folder)
@@ -55,9 +58,9 @@ QStringList ffmpegArguments(const Word& word, const MovieTiming& timing, const Q
                                .arg(kFrameRate);
     // One thread each, since many words are recorded at once.
     return options("-v error -y -filter_threads 1 -filter_complex_threads 1 " + frames)
-           << "-filter_complex" << soundTrack(word, timing)
-           << options("-map [word] -b:a 96k") << folder + paths::wordSound(word)
-           << options("-map [sentence] -b:a 96k") << folder + paths::sentenceSound(word)
+           << "-filter_complex" << soundTrack(word, timing) << options("-map [word] -b:a 96k")
+           << folder + paths::wordSound(word) << options("-map [sentence] -b:a 96k")
+           << folder + paths::sentenceSound(word)
            << options("-map 0:v -c:v libx264 -threads 1 -preset superfast -crf 21 -bf 0 -g 50")
            << options("-sws_flags bilinear -pix_fmt yuv420p -colorspace smpte170m")
            << options("-map [track] -c:a aac -aac_coder fast -b:a 96k -movflags +faststart")

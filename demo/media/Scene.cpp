@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kGround = 436;
 constexpr double kMiddle = 568;
-constexpr double kActorSize = 240;
-constexpr double kPropSize = 132;
+constexpr double kActorSize = 228;
+constexpr double kPropSize = 126;
 constexpr double kPropOffset = 300;
 constexpr double kDriftSpeed = 12; // Points a second.
 constexpr int kDriftHeight = 300;
@@ -46,7 +46,8 @@ Pose poseOf(Motion motion, double time)
         return {.lift = 64 * height, .squash = 0.1 * std::pow(1 - height, 4)};
     }
     case Motion::Float:
-        return {.x = kMiddle + 26 * wave(time, 4.4), .lift = 56 + 18 * wave(time, 2.2),
+        return {.x = kMiddle + 26 * wave(time, 4.4),
+                .lift = 56 + 18 * wave(time, 2.2),
                 .degrees = 4 * wave(time + 0.5, 2.2)};
     case Motion::Sway:
         return {.lift = 4, .degrees = 8 * wave(time, 1.8)};
@@ -54,7 +55,8 @@ Pose poseOf(Motion motion, double time)
         return {.scale = 1 + 0.05 * wave(time, 1.3), .squash = 0.02 * wave(time + 0.3, 1.3)};
     case Motion::Travel: // Leftwards, the way that emoji face.
         return {.x = kMiddle + 150 - 250 * ease(QEasingCurve::InOutSine, time, 5),
-                .lift = 9 * std::abs(wave(time, 0.8)), .degrees = 3 * wave(time, 0.8)};
+                .lift = 9 * std::abs(wave(time, 0.8)),
+                .degrees = 3 * wave(time, 0.8)};
     }
     Q_UNREACHABLE();
 }
@@ -80,7 +82,7 @@ void drawBurst(Canvas& canvas, QPointF centre, double time)
     constexpr double kDuration = 1.1;
     if (time < 0 || time > kDuration)
         return;
-    const double radius = 70 + 150 * ease(QEasingCurve::OutCubic, time, kDuration);
+    const double radius = 90 + 160 * ease(QEasingCurve::OutCubic, time, kDuration);
     const double size = 20 * (1 - ease(QEasingCurve::InQuad, time, kDuration));
     for (int star = 0; star < kStars; ++star) {
         const QPointF offset(wave(star, kStars), 0.72 * wave(star + kStars / 4.0, kStars));
@@ -120,11 +122,15 @@ QImage Scene::frame(Seconds time) const
     canvas.painter().drawImage(0, 0, backdrop_);
     canvas.sprite(drift_, drift_.rect().center() - QPointF(kDriftSpeed * now, 0), drift_.size());
 
-    const auto entrance = [&](double delay) { return ease(QEasingCurve::OutBack, now - delay, 0.5); };
-    drawStanding(canvas, left_, {.x = kMiddle - kPropOffset, .degrees = 3 * wave(now, 2.6),
-                                 .scale = entrance(0.25)});
-    drawStanding(canvas, right_, {.x = kMiddle + kPropOffset, .degrees = -3 * wave(now, 3.1),
-                                  .scale = entrance(0.4)});
+    const auto entrance = [&](double delay) {
+        return ease(QEasingCurve::OutBack, now - delay, 0.5);
+    };
+    drawStanding(
+        canvas, left_,
+        {.x = kMiddle - kPropOffset, .degrees = 3 * wave(now, 2.6), .scale = entrance(0.25)});
+    drawStanding(
+        canvas, right_,
+        {.x = kMiddle + kPropOffset, .degrees = -3 * wave(now, 3.1), .scale = entrance(0.4)});
 
     Pose pose = poseOf(motion_, now);
     pose.scale *= 0.6 + 0.4 * entrance(0);

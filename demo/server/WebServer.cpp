@@ -13,10 +13,8 @@ const Answer kOnlyGet{405, "text/plain", "Only GET is served\n"};
 
 // Files of any other kind, such as the media folder's stamp, are not for the app.
 const QHash<QString, QByteArray> kMimeTypes{
-    {"png", "image/png"},
-    {"mp3", "audio/mpeg"},
-    {"mp4", "video/mp4"},
-    {"html", "text/html; charset=utf-8"},
+    {"png", "image/png"}, {"mp3", "audio/mpeg"},
+    {"mp4", "video/mp4"}, {"html", "text/html; charset=utf-8"},
     {"css", "text/css"},
 };
 

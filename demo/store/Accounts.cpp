@@ -51,8 +51,11 @@ bool Accounts::accepts(int id, const QByteArray& digest) const
 
 Settings Accounts::settings(int id) const
 {
-    const auto row = database_.row("SELECT music_volume, effect_volume, card_auto, card_speed, "
-                                   "game_speed, mentor FROM learners WHERE id = ?", {id}).value();
+    const auto row = database_
+                         .row("SELECT music_volume, effect_volume, card_auto, card_speed, "
+                              "game_speed, mentor FROM learners WHERE id = ?",
+                              {id})
+                         .value();
     return {row[0].toDouble(), row[1].toDouble(), row[2].toInt(),
             row[3].toInt(),    row[4].toInt(),    row[5].toInt()};
 }

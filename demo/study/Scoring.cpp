@@ -56,7 +56,8 @@ bool isPossible(int questions, const BossReport& report)
     const int right = questions - report.wrong;
     // In a quiz this short, the app pays n - 1 for the nth right answer in a row.
     const int bestBonus = right * (report.longestCombo - 1) / 2;
-    return right >= 0 && report.longestCombo <= right && report.comboBonus <= std::max(0, bestBonus);
+    return right >= 0 && report.longestCombo <= right &&
+           report.comboBonus <= std::max(0, bestBonus);
 }
 
 } // namespace pelinor::service

@@ -116,8 +116,9 @@ void Study::reset()
 
 bool Study::isReported(const Record& record) const
 {
-    return database_.row("SELECT 1 FROM records WHERE id = ? AND experience_before IS NOT NULL",
-                         {record.id}).has_value();
+    return database_
+        .row("SELECT 1 FROM records WHERE id = ? AND experience_before IS NOT NULL", {record.id})
+        .has_value();
 }
 
 void Study::reward(const Record& record, int experience)

@@ -44,7 +44,7 @@ public:
     Response signUp(const std::string& login);
     Response logIn(const std::string& login);
 
-    // A place is a query such as "courseIdx=11&dayOrder=1". These return "logCellSubIdx=...".
+    // A day is a query such as "courseIdx=11&dayOrder=1". Both return "logCellSubIdx=...".
     std::string openEpisode(const std::string& day, int cell);
     std::string openBoss(const std::string& day);
 

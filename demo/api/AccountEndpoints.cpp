@@ -1,0 +1,95 @@
+#include "api/Endpoints.h"
+
+#include "api/Refusal.h"
+#include "media/MediaPaths.h"
+#include "store/Credentials.h"
+
+#include <algorithm>
+
+namespace pelinor::service::endpoints {
+
+void logIn(Call& call)
+{
+    const Accounts accounts(call.database);
+    const QString login = call.query.text("mID");
+    if (login.isEmpty())
+        throw Refusal{"아이디를 입력해 주세요.", Refusal::Shown::BesideId};
+    const auto id = accounts.idOf(login);
+    if (!id)
+        throw Refusal{"등록되지 않은 아이디입니다.", Refusal::Shown::BesideId};
+    if (!accounts.accepts(*id, call.query.text("mPW").toUtf8()))
+        throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
+    call.reply.add("userIdx", *id);
+}
+
+void signUp(Call& call)
+{
+    const auto require = [](bool holds, const char* complaint) {
+        if (!holds)
+            throw Refusal{complaint, Refusal::Shown::OnSignUp};
+    };
+    const SignUp form{
+        .login = call.query.text("mId"),
+        .digest = call.query.text("mPass").toUtf8(),
+        .name = call.query.text("mName"),
+        .mobile = call.query.text("mMobile"),
+        .wantsSms = call.query.flag("mInfoSMS"),
+    };
+    Accounts accounts(call.database);
+    require(isValidLogin(form.login), "아이디는 영문, 숫자 5~12자로 입력해 주세요.");
+    require(isValidDigest(form.digest), "비밀번호를 다시 입력해 주세요.");
+    require(isValidName(form.name), "이름을 다시 입력해 주세요.");
+    require(isValidMobile(form.mobile), "전화번호를 다시 입력해 주세요.");
+    require(!accounts.idOf(form.login), "이미 사용 중인 아이디입니다.");
+    accounts.create(form);
+}
+
+void readSettings(Call& call)
+{
+    const Settings settings = Accounts(call.database).settings(call.learner().id);
+    call.reply.child("sound")
+        .add("volumeBGM", settings.musicVolume)
+        .add("volumeEffect", settings.effectVolume);
+    call.reply.child("playing")
+        .add("allowMyWordAuto", settings.cardAuto)
+        .add("speedMyWord", settings.cardSpeed)
+        .add("speedMiniGame", settings.gameSpeed);
+    call.reply.child("etc").add("vocaMentor", settings.mentor);
+}
+
+// The settings screen and the mentor choice share this address.
+void storeSettings(Call& call)
+{
+    Accounts accounts(call.database);
+    const int id = call.learner().id;
+    Settings settings = accounts.settings(id);
+    if (call.query.has("vmIdx")) {
+        settings.mentor = call.query.integer("vmIdx");
+        if (std::ranges::count(call.catalog.mentors, settings.mentor, &Mentor::id) == 0)
+            Query::refuse("vmIdx");
+    } else {
+        settings.musicVolume = call.query.real("volBGM", 0, 100);
+        settings.effectVolume = call.query.real("volEffect", 0, 100);
+        settings.cardAuto = call.query.integer("allowMWA", 0, 1);
+        settings.cardSpeed = call.query.integer("speedMW", 0, 2);
+        settings.gameSpeed = call.query.integer("speedMG", 0, 2);
+    }
+    accounts.store(id, settings);
+}
+
+void listMentors(Call& call)
+{
+    for (const Mentor& mentor : call.catalog.mentors) {
+        call.reply.child("mentor")
+            .add("vmIdx", mentor.id)
+            .add("mentorName", mentor.name)
+            .add("selectImage", call.site.contentUrl() + paths::mentorPicture(mentor));
+    }
+}
+
+void resetStudy(Call& call)
+{
+    call.study().reset();
+}
+
+} // namespace pelinor::service::endpoints

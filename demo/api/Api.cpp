@@ -1,0 +1,121 @@
+#include "api/Api.h"
+
+#include "api/Endpoints.h"
+#include "api/Refusal.h"
+
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace pelinor::service {
+namespace {
+
+constexpr auto kNewestAppVersion = "8.0";
+constexpr auto kXml = "application/xml; charset=utf-8";
+
+// Where the set-up table lists an endpoint.
+enum class Section { None, View, Act };
+
+struct Endpoint {
+    const char* name;
+    Section section;
+    void (*handle)(Call&);
+};
+
+void describeService(Call& call);
+
+constexpr Endpoint kEndpoints[] = {
+    {"setInfo", Section::None, describeService},
+    {"fileList", Section::None, endpoints::listCourseFiles},
+    {"loginChk", Section::View, endpoints::logIn},
+    {"userJoin", Section::View, endpoints::signUp},
+    {"setUp", Section::View, endpoints::readSettings},
+    {"mentorSelect", Section::View, endpoints::listMentors},
+    {"selectCourse", Section::View, endpoints::listCourses},
+    {"selectDay", Section::View, endpoints::mapDays},
+    {"selectWordKnown", Section::View, endpoints::listWordsToCheck},
+    {"selectWord", Section::View, endpoints::listDayWords},
+    {"wordInfo", Section::View, endpoints::openEpisode},
+    {"wordSummary", Section::View, endpoints::finishEpisode},
+    {"gameBoss", Section::View, endpoints::openBoss},
+    {"dayClear", Section::View, endpoints::summariseDay},
+    {"courseClear", Section::View, endpoints::summariseCourse},
+    {"myWordList", Section::View, endpoints::listMyWords},
+    {"myWordInfo", Section::View, endpoints::describeMovie},
+    {"myInformation", Section::View, endpoints::summariseLearner},
+    {"myStudyHistory", Section::View, endpoints::listHistory},
+    {"knowWordAct", Section::Act, endpoints::markKnownWords},
+    {"scrapAct", Section::Act, endpoints::scrapWord},
+    {"setUpAct", Section::Act, endpoints::storeSettings},
+    {"resetAct", Section::Act, endpoints::resetStudy},
+    {"skipAct", Section::Act, endpoints::skipEpisode},
+    {"gameBossClearAct", Section::Act, endpoints::finishBoss},
+    {"vocaBoxAct", Section::Act, endpoints::storeCue},
+};
+
+void describeService(Call& call)
+{
+    const QString& base = call.site.serviceUrl;
+    call.reply.add("version", kNewestAppVersion);
+    Element views = call.reply.child("pageView");
+    Element acts = call.reply.child("pageAct");
+    for (const auto& [name, section, handle] : kEndpoints) {
+        if (section != Section::None)
+            (section == Section::View ? views : acts)
+                .add(QByteArray("url_").append(name).constData(), base + Api::pathOf(name));
+    }
+    // The app appends to the pages' queries, so each needs one. No store carries this build.
+    call.reply.child("etc")
+        .add("url_streamingServer", call.site.streamingUrl)
+        .add("url_appMarketLink", QString())
+        .add("url_userJoin_policy", base + "/pages/terms.html?lang=ko")
+        .add("url_userJoin_personal", base + "/pages/privacy.html?lang=ko");
+}
+
+Answer refuse(const Refusal& refusal, int status)
+{
+    using Shown = Refusal::Shown;
+    Reply reply("FAIL");
+    if (refusal.shown == Shown::BesideId || refusal.shown == Shown::BesidePassword) {
+        reply.root()
+            .child("errorMsg")
+            .add("displayMsg", refusal.message)
+            .add("displayPostion", refusal.shown == Shown::BesideId ? "ID" : "PW");
+    } else {
+        reply.root().add("errorMsg", refusal.message);
+    }
+    return {status, kXml, reply.toXml()};
+}
+
+} // namespace
+
+Api::Api(Database& database, const Catalog& catalog, Site site, Calendar today)
+    : database_(database), catalog_(catalog), site_(std::move(site)), today_(std::move(today))
+{
+}
+
+QString Api::pathOf(const QString& endpoint)
+{
+    return "/xmlPelinor/" + endpoint + ".php";
+}
+
+std::optional<Answer> Api::answer(const QUrl& url)
+{
+    const auto endpoint = std::ranges::find(kEndpoints, url.path(),
+                                            [](const Endpoint& each) { return pathOf(each.name); });
+    if (endpoint == std::end(kEndpoints))
+        return std::nullopt;
+    try {
+        Reply reply("PASS");
+        Call call(database_, catalog_, site_, Query(QUrlQuery(url)), today_(), reply.root());
+        database_.transact([&] { endpoint->handle(call); });
+        return Answer{200, kXml, reply.toXml()};
+    } catch (const Refusal& refusal) {
+        return refuse(refusal, refusal.shown == Refusal::Shown::Nowhere ? 400 : 200);
+    } catch (const std::exception& error) {
+        qWarning("%s failed: %s", endpoint->name, error.what());
+        return refuse({"서버에 문제가 생겼습니다."}, 500);
+    }
+}
+
+} // namespace pelinor::service

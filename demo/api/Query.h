@@ -1,0 +1,26 @@
+// The parameters of a request. Asking for one that is missing or malformed throws a Refusal.
+#pragma once
+
+#include <QUrlQuery>
+
+#include <limits>
+
+namespace pelinor::service {
+
+class Query {
+public:
+    explicit Query(QUrlQuery query) : query_(std::move(query)) {}
+
+    bool has(const char* name) const { return query_.hasQueryItem(name); }
+    QString text(const char* name) const; // Empty when missing: the forms have their own words.
+    int integer(const char* name, int min = 0, int max = std::numeric_limits<int>::max()) const;
+    double real(const char* name, double min, double max) const;
+    bool flag(const char* name) const; // "Y" or "N"
+
+    [[noreturn]] static void refuse(const char* name);
+
+private:
+    QUrlQuery query_;
+};
+
+} // namespace pelinor::service

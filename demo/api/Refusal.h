@@ -1,0 +1,17 @@
+// Thrown to turn a request down. Whatever the request had changed until then is undone.
+#pragma once
+
+#include <QString>
+
+namespace pelinor::service {
+
+struct Refusal {
+    // The app reads a refusal only on these forms. Anywhere else it would draw an empty screen
+    // from it, so there a refusal must look like a failed request.
+    enum class Shown { Nowhere, OnSignUp, BesideId, BesidePassword };
+
+    QString message;
+    Shown shown = Shown::Nowhere;
+};
+
+} // namespace pelinor::service

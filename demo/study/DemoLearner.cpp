@@ -1,0 +1,48 @@
+#include "study/DemoLearner.h"
+
+#include "study/Study.h"
+
+#include <array>
+
+namespace pelinor::service {
+namespace {
+
+// The lives left, word after word. The lost games fill the scrapped list.
+constexpr std::array kLivesLeft{3, 0, 2, 3, 0, 3, 0};
+constexpr BossReport kBossReport{.wrong = 1};
+
+void sit(Study& study, const Course& course, int words)
+{
+    for (const Day& day : course.days) {
+        const Status status = study.progress().status(course, day);
+        if (status != Status::Studying)
+            continue;
+        if (day.isBoss()) {
+            study.finishBoss(study.open({course.id, day.number}), kBossReport);
+            continue;
+        }
+        while (const auto position = study.progress().nextWord(course, day)) {
+            if (words-- == 0)
+                return;
+            const int lives = kLivesLeft[study.lists().counts().studied() % kLivesLeft.size()];
+            study.finishEpisode(study.open({course.id, day.number, *position}), lives);
+        }
+    }
+}
+
+} // namespace
+
+void seedDemoLearner(Database& database, const Catalog& catalog, const QString& login,
+                     const QByteArray& digest, QDate today)
+{
+    database.transact([&] {
+        Accounts accounts(database);
+        const int id = accounts.create({login, digest, catalog.demo.name, "01000000000"});
+        for (const auto& sitting : catalog.demo.sittings) {
+            Study study(database, catalog, *accounts.find(id), today.addDays(-sitting.daysAgo));
+            sit(study, *catalog.course(sitting.courseId), sitting.words);
+        }
+    });
+}
+
+} // namespace pelinor::service

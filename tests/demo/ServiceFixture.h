@@ -1,0 +1,34 @@
+// The service with the demo course, running inside the test, and a new learner logged in to it.
+#pragma once
+
+#include "Client.h"
+#include "server/WebServer.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace pelinor::service {
+
+// The short course: ten animals, then their boss.
+inline const std::string kAnimals = "courseIdx=11&dayOrder=1";
+inline const std::string kAnimalBoss = "courseIdx=11&dayOrder=2";
+
+class ServiceFixture : public testing::Test {
+protected:
+    ServiceFixture();
+
+    void logInAsDemoLearner();
+
+    // Every row of every table.
+    QList<Database::Row> dump();
+
+    QTemporaryDir folder;
+    QDate today{2026, 3, 14};
+    Catalog catalog;
+    Database database;
+    WebServer server;
+    Client app;
+};
+
+} // namespace pelinor::service

@@ -33,6 +33,10 @@ int Object::liveCount()
 
 void Object::destroy()
 {
+    if (wholeRun_) {
+        cancelJobs();
+        return loseOwner();
+    }
     if (!std::exchange(*alive_, false))
         return;
     Runtime::current().deleteAfterTurn(leaveOwner());
@@ -125,6 +129,12 @@ void Object::removeListeners(Object& source, std::string_view event)
         if (listener->owner == this && (event.empty() || listener->event == event))
             listener->cancel();
     }
+}
+
+void Object::dropListeners()
+{
+    for (const auto& listener : listeners_)
+        listener->cancel();
 }
 
 std::vector<std::shared_ptr<Listener>> Object::listenersOf(std::string_view event) const

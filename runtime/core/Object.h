@@ -94,8 +94,9 @@ protected:
     // Takes the object out of whatever shows it.
     virtual void detach() {}
 
-    // From now on the object is only detached when its owner goes.
+    // From now on the object is only detached when its owner goes; destroy() also cancels its jobs.
     void liveForWholeRun() { wholeRun_ = true; }
+    void dropListeners();
     void takeOver(Object& object);
     std::vector<Object*> ownedObjects() const;
 

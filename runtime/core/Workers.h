@@ -11,19 +11,21 @@
 
 namespace pelinor {
 
-// Held while something is under way outside the clock's control. A stepped clock waits for the
-// count to fall before it moves, so that tests never race against threads or the network.
+// Held while another thread is at work for the app. A stepped clock waits for the
+// count to fall before it moves, so that tests never race against threads.
 class PendingWork {
 public:
     PendingWork() { ++count_; }
-    PendingWork(const PendingWork&) { ++count_; }
-    PendingWork& operator=(const PendingWork&) = default;
-    ~PendingWork() { --count_; }
+    PendingWork(const PendingWork& other) : held_(other.held_) { count_ += held_; }
+    PendingWork(PendingWork&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+    PendingWork& operator=(PendingWork) = delete;
+    ~PendingWork() { count_ -= held_; }
 
     static int count() { return count_; }
 
 private:
     static inline std::atomic<int> count_ = 0;
+    bool held_ = true;
 };
 
 class Workers {
@@ -46,7 +48,8 @@ public:
         const Handle handle = owner.own(job);
         pool(lane).start([this, job, work = std::move(work), done = std::move(done),
                           pending = PendingWork()]() mutable {
-            post([job, done = std::move(done), result = work(), pending]() mutable {
+            post([job, done = std::move(done), result = work(),
+                  pending = std::move(pending)]() mutable {
                 if (!job->isActive())
                     return;
                 job->cancel();

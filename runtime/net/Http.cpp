@@ -59,7 +59,6 @@ public:
     void start(QNetworkReply* reply)
     {
         reply_ = reply;
-        pending_.emplace();
         // The reply keeps the transfer alive through these connections.
         const auto self = shared_from_this();
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
@@ -68,6 +67,8 @@ public:
         QObject::connect(reply, &QNetworkReply::finished, reply, [self] { self->complete(); });
         failAfter(kLongestSilence);
     }
+
+    QUrl url() const { return reply_->request().url(); }
 
     void failAfter(Duration delay)
     {
@@ -115,7 +116,6 @@ private:
     void onCancel() override
     {
         timeout_.cancel();
-        pending_.reset();
         if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
             // Aborted later: this may be running inside one of the reply's own signals.
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
@@ -128,7 +128,6 @@ private:
     QNetworkReply* reply_ = nullptr;
     QByteArray body_;
     Handle timeout_;
-    std::optional<PendingWork> pending_;
 };
 
 Http::Http() = default;
@@ -144,10 +143,22 @@ Handle Http::get(Object& owner, const QString& address, std::function<void(Body)
         if (!network_)
             network_ = std::make_unique<QNetworkAccessManager>();
         transfer->start(network_->get(QNetworkRequest(QUrl(address))));
+        std::erase_if(transfers_, [](const auto& each) { return each.expired(); });
+        transfers_.push_back(transfer);
     } else {
         transfer->failAfter(0s);
     }
     return owner.own(transfer);
+}
+
+QList<QUrl> Http::inFlight() const
+{
+    QList<QUrl> urls;
+    for (const auto& each : transfers_) {
+        if (const auto transfer = each.lock(); transfer && transfer->isActive())
+            urls << transfer->url();
+    }
+    return urls;
 }
 
 Handle Http::getPicture(Object& owner, const QString& address, std::function<void(QImage)> done)

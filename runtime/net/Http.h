@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
+#include <QUrl>
 
 #include <optional>
 
@@ -33,11 +33,13 @@ public:
                HttpOptions options = {});
     // A PNG or JPEG picture, decoded off the app's thread; a null image on failure.
     Handle getPicture(Object& owner, const QString& address, std::function<void(QImage)> done);
+    QList<QUrl> inFlight() const;
 
 private:
     class Transfer;
 
     std::unique_ptr<QNetworkAccessManager> network_;
+    std::vector<std::weak_ptr<Transfer>> transfers_;
 };
 
 } // namespace pelinor

@@ -1,0 +1,14 @@
+import QtQuick
+
+// The daylight backdrop lies behind every screen, so a page that is still hidden shows the sky.
+Item {
+    Accessible.ignored: true
+
+    Picture { width: 1136; height: 640; name: "day" }
+    Mask {
+        objectName: "maskContainer"
+        width: 1136; height: 640
+
+        Item { objectName: "mainContainer" }
+    }
+}

@@ -1,0 +1,24 @@
+// A bar filled to a percentage: the progress within a level, and any other progress drawn like it.
+#pragma once
+
+#include "runtime/display/Node.h"
+#include "runtime/time/Tween.h"
+
+namespace pelinor {
+
+class LevelBar : public Node {
+public:
+    using Node::Node;
+
+    void setPercent(double percent);
+    Tween& moveToPercent(double percent, Duration length);
+    // Runs full, starts again from empty with `onNewLevel`, and calls `onDone` at `percent`.
+    void promote(double percent, std::function<void()> onNewLevel, std::function<void()> onDone);
+
+private:
+    double maskXFor(double percent) const;
+
+    Node& mask_ = child<Node>("maskSp");
+};
+
+} // namespace pelinor

@@ -1,0 +1,3 @@
+import QtQuick
+
+ScrollCursor { width: 17; height: 140 }

@@ -1,0 +1,12 @@
+// Still empty.
+#pragma once
+
+#include "common/Screen.h"
+
+namespace pelinor {
+
+class EpisodeVideo : public Clip, public Singleton<EpisodeVideo> {
+public:
+};
+
+} // namespace pelinor

@@ -1,0 +1,4 @@
+import QtQuick
+
+// Narrower, for two side by side in an alert.
+AlertPopupBtn { width: 220 }

@@ -1,0 +1,38 @@
+#include "popup/Dialog.h"
+
+namespace pelinor {
+
+void Dialog::layOutFrame(const QRectF& frame)
+{
+    moveTo(frame.topLeft());
+    setSize(frame.width(), frame.height());
+    addBackground("PopupComponentsBgBitmap", frame.width() + 48, frame.height() + 34);
+    KovBtn& closeBtn = child<KovBtn>("closeBtn");
+    closeBtn.moveTo(frame.width() - 80, 11);
+    closeBtn.withPressFrame().onClickWithSound([this] { answer(POPUP_EVENT_CLOSE); });
+}
+
+void Dialog::addBackground(const char* art, double width, double height)
+{
+    Node& background = create<Node>(art);
+    background.moveTo(-11, -14);
+    background.setSize(width, height);
+    addChildAt(background, 0);
+}
+
+KovBtn& Dialog::addAnswerButton(const char* art, const QString& name, Event<> event)
+{
+    KovBtn& button = add<KovBtn>(art);
+    button.setName(name);
+    return button.withPressFrame(button.child("btnBg")).onClickWithSound([this, event] {
+        answer(event);
+    });
+}
+
+void Dialog::answer(Event<> event)
+{
+    dispatch(event);
+    destroy();
+}
+
+} // namespace pelinor

@@ -1,0 +1,5 @@
+import QtQuick
+
+Item {
+    Label { objectName: "messageText"; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
+}

@@ -1,0 +1,14 @@
+// Still empty.
+#pragma once
+
+#include "common/Screen.h"
+
+namespace pelinor {
+
+class NoticePopup : public Dialog, public Singleton<NoticePopup> {
+public:
+    void setPosition() {}
+    void loadXML() {}
+};
+
+} // namespace pelinor

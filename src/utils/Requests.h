@@ -1,0 +1,32 @@
+// The table of every request that the app can make of the service.
+#pragma once
+
+#include "common/Data.h"
+
+#include <optional>
+
+namespace pelinor {
+
+struct Request {
+    enum Kind {
+        Read,   // Its reply must be XML.
+        Submit, // Its sender copes with any reply.
+        Change, // Changes something on the service, and so is never cut off.
+        Report  // A change whose reply must be XML.
+    };
+
+    bool changesService() const { return kind == Change || kind == Report; }
+    bool needsXml() const { return kind == Read || kind == Report; }
+
+    Id id;
+    Kind kind;
+    QString address;
+};
+
+// Built from the endpoint table and the fields of Data. Nothing for an id that names no request.
+std::optional<Request> requestFor(Id id, const Data& state);
+
+// Adds the number that defeats caches, and the app's version.
+QString withSuffixes(const QString& address, const Data& state);
+
+} // namespace pelinor

@@ -1,0 +1,171 @@
+#include "support/ScriptedService.h"
+
+#include "support/StandIns.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace pelinor::harness {
+namespace {
+
+// Qt keeps further requests to one host waiting.
+constexpr int kConnectionsPerHost = 6;
+
+QByteArray drawEmoji(QSize size, const QString& background, char32_t emoji)
+{
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const int side = std::min(size.width(), size.height());
+    if (background != "none") {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor('#' + background));
+        const double radius = std::min(side / 2, 22);
+        painter.drawRoundedRect(picture.rect(), radius, radius);
+    }
+    QFont font("Noto Color Emoji");
+    font.setPixelSize(std::max(1, side * 6 / 10));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::fromUcs4(&emoji, 1));
+
+    QBuffer png;
+    picture.save(&png, "png", 90);
+    return png.data();
+}
+
+HttpResponse contentFile(const QString& path)
+{
+    static const QRegularExpression picture(R"(^pic/(\d{1,4})x(\d{1,4})/(\w+)/(\w+)\.png$)");
+    static QHash<QString, QByteArray> drawn;
+    if (const auto match = picture.match(path); match.hasMatch()) {
+        QByteArray& png = drawn[path];
+        const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+        if (png.isEmpty() && !size.isEmpty())
+            png = drawEmoji(size, match.captured(3), match.captured(4).toUInt(nullptr, 16));
+        return png;
+    }
+    return path.endsWith(".mp3") ? fixture("media/word.mp3") : HttpResponse({}, 404);
+}
+
+} // namespace
+
+QString HttpRequest::value(const QString& parameter) const
+{
+    return QUrlQuery(query).queryItemValue(parameter, QUrl::FullyDecoded);
+}
+
+ScriptedService::ScriptedService()
+{
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+                if (socket->peek(socket->bytesAvailable()).endsWith("\r\n\r\n"))
+                    receive(*socket, socket->readAll().split(' ').value(1));
+            });
+        }
+    });
+}
+
+QString ScriptedService::url() const
+{
+    return QString("http://127.0.0.1:%1").arg(server_.serverPort());
+}
+
+void ScriptedService::on(const QString& name, HttpResponse response)
+{
+    on(name, [response = std::move(response)](const HttpRequest&) { return response; });
+}
+
+void ScriptedService::on(const QString& name, Script script)
+{
+    scripts_[name] = std::move(script);
+}
+
+HttpResponse ScriptedService::defaultResponse(const HttpRequest& request) const
+{
+    if (request.name.contains("missing"))
+        return {{}, 404};
+    if (request.target.startsWith("/content/"))
+        return contentFile(request.name);
+    const QByteArray reply = fixture("replies/" + request.name + ".xml");
+    return reply.isEmpty() ? "<reply><returnStatus>PASS</returnStatus></reply>" : reply;
+}
+
+void ScriptedService::receive(QTcpSocket& socket, const QString& target)
+{
+    static const QRegularExpression suffixes(R"((&?temp=[\d.]+&lcv=[\d.]+)+$)");
+    const QString name = target.section('?', 0, 0).section('/', 2).remove(".php");
+    const HttpRequest request{name, target.section('?', 1).remove(suffixes), target};
+    requests.push_back(request);
+
+    const Script script = scripts_.value(name);
+    Exchange exchange{&socket, request, script ? script(request) : defaultResponse(request)};
+    if (exchange.response.body.startsWith('<'))
+        exchange.response.body.replace("{base}", url().toUtf8());
+    if (tamper)
+        tamper(request, exchange.response);
+    if (exchange.response.isHeld || holds_.contains(name))
+        held_.push_back(std::move(exchange));
+    else
+        send(exchange);
+}
+
+void ScriptedService::send(const Exchange& exchange)
+{
+    const auto& [socket, request, response] = exchange;
+    if (!socket || socket->state() != QTcpSocket::ConnectedState)
+        return;
+    const qsizetype size = response.body.size();
+    socket->write(QString("HTTP/1.1 %1 -\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
+                      .arg(response.status)
+                      .arg(size)
+                      .toLatin1());
+    socket->write(response.isCutShort ? response.body.left(size / 2) : response.body);
+    socket->disconnectFromHost();
+}
+
+void ScriptedService::release(const QString& name)
+{
+    holds_.removeAll(name);
+    for (Exchange& exchange : std::exchange(held_, {})) {
+        if (exchange.request.name == name)
+            send(exchange);
+        else
+            held_.push_back(std::move(exchange));
+    }
+}
+
+void ScriptedService::releaseAll()
+{
+    holds_.clear();
+    for (const Exchange& exchange : std::exchange(held_, {}))
+        send(exchange);
+}
+
+bool ScriptedService::isHolding(const QUrl& url) const
+{
+    const QString target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    int open = 0;
+    for (const Exchange& exchange : held_) {
+        if (exchange.socket && (exchange.request.target == target || ++open == kConnectionsPerHost))
+            return true;
+    }
+    return false;
+}
+
+QStringList ScriptedService::queries(const QString& name) const
+{
+    QStringList found;
+    for (const HttpRequest& request : requests) {
+        if (request.name == name)
+            found << request.query;
+    }
+    return found;
+}
+
+} // namespace pelinor::harness

@@ -1,0 +1,85 @@
+// A service on loopback HTTP whose replies a test scripts, and which records what it is asked.
+//
+// An endpoint goes by its key in the endpoint table ("url_selectDay"; the table itself is
+// "setInfo") and a content file by its media path without the first "/". Unless scripted:
+// - an endpoint answers with replies/KEY.xml, or else with a bare "PASS";
+// - "pic/200x120/FFE3DD/1F34E.png" is that emoji (hex) at that size on that colour (or "none");
+// - any ".mp3" is a 0.6 s tone, and any path that contains "missing" is not found.
+// "{base}" in an XML reply stands for the service's address.
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
+
+#include <functional>
+
+namespace pelinor::harness {
+
+struct HttpRequest {
+    QString value(const QString& parameter) const;
+
+    QString name;
+    QString query;  // As sent, less the closing "temp" and "lcv".
+    QString target; // Path and query, whole.
+};
+
+struct HttpResponse {
+    HttpResponse(QByteArray body = {}, int status = 200) : body(std::move(body)), status(status) {}
+    HttpResponse(const char* body) : body(body) {}
+    HttpResponse(const QString& body) : body(body.toUtf8()) {}
+
+    QByteArray body;
+    int status = 200;
+    bool isCutShort = false; // The connection breaks halfway through the body.
+    bool isHeld = false;     // Not sent until release().
+};
+
+class ScriptedService {
+public:
+    using Script = std::function<HttpResponse(const HttpRequest&)>;
+
+    ScriptedService();
+
+    QString url() const;
+
+    void on(const QString& name, HttpResponse response);
+    void on(const QString& name, Script script);
+    // Answers with status 500.
+    void fail(const QString& name) { on(name, HttpResponse({}, 500)); }
+    void restore(const QString& name) { scripts_.remove(name); }
+    HttpResponse defaultResponse(const HttpRequest& request) const;
+
+    // Keeps back the answers to `name`, until release() sends them and ends the hold.
+    void hold(const QString& name) { holds_ << name; }
+    void release(const QString& name);
+    void releaseAll();
+    // Whether a request for this address will get no further until something is released.
+    bool isHolding(const QUrl& url) const;
+
+    // The queries that `name` has been asked with, in order.
+    QStringList queries(const QString& name) const;
+    std::vector<HttpRequest> requests;
+
+    // May change any response just before it is sent.
+    std::function<void(const HttpRequest&, HttpResponse&)> tamper;
+
+private:
+    struct Exchange {
+        QPointer<QTcpSocket> socket;
+        HttpRequest request;
+        HttpResponse response;
+    };
+
+    void receive(QTcpSocket& socket, const QString& target);
+    void send(const Exchange& exchange);
+
+    QTcpServer server_;
+    QHash<QString, Script> scripts_;
+    QStringList holds_;
+    std::vector<Exchange> held_;
+};
+
+} // namespace pelinor::harness

@@ -1,0 +1,91 @@
+// What stands in for the clock, the device and the streaming server in tests and in the gallery.
+#pragma once
+
+#include "runtime/device/Device.h"
+#include "runtime/media/MovieConnection.h"
+#include "runtime/time/Clock.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <mutex>
+
+namespace pelinor::harness {
+
+class SteppedClock final : public Clock {
+public:
+    Time now() const override { return moment; }
+    void setAlarm(std::optional<Time> next) override { alarm = next; }
+
+    Time moment{};
+    std::optional<Time> alarm;
+};
+
+class FakeKeyring final : public CredentialStore {
+public:
+    void read(Object& owner, const QString& key, std::function<void(QString)> done) override;
+    void write(const QString& key, const QString& secret) override { entries[key] = secret; }
+    void remove(const QString& key) override { entries.remove(key); }
+
+    QHash<QString, QString> entries;
+};
+
+class FakePlane final : public VideoPlane {
+public:
+    void setViewport(const QRect& rect) override { viewport = rect; }
+    void show(const QImage&) override { ++picturesShown; }
+
+    QRect viewport;
+    int picturesShown = 0;
+};
+
+class FakeDevice final : public Device {
+public:
+    enum Permission { Granted, GrantedWhenAsked, Refused };
+
+    FakeDevice();
+
+    QString description() const override { return "Test OS 1.0"; }
+    QString storageDirectory() const override { return home_.filePath("pelinor"); }
+    bool hasStoragePermission() const override { return permission == Granted; }
+    void requestStoragePermission(Object& owner, std::function<void(bool)> done) override;
+    CredentialStore& credentials() override { return keyring; }
+    VideoPlane* videoPlane() override { return plane ? &*plane : nullptr; }
+    void keepAwake() override { isKeptAwake = true; }
+    void exit() override { hasExited = true; }
+
+    Permission permission = Granted;
+    FakeKeyring keyring;
+    std::optional<FakePlane> plane;
+    QStringList openedUrls;
+    bool isKeptAwake = false;
+    bool hasExited = false;
+
+private:
+    void launch(const QUrl& url) override { openedUrls << url.toString(); }
+
+    QTemporaryDir home_;
+};
+
+// Serves the same three-second movie under every name, unless the name contains "missing".
+class FakeMovieServer {
+public:
+    enum Behaviour { Plays, Missing, Unreachable, Silent, CutShort, Garbled };
+
+    MovieConnection connect(const MovieAddress& address, std::stop_token stop);
+    QStringList requested() const;
+    int silentConnections() const { return silent_; }
+
+    std::atomic<Behaviour> behaviour = Plays;
+
+private:
+    mutable std::mutex mutex_;
+    QStringList requested_;
+    std::atomic<int> silent_ = 0;
+};
+
+// A file of tests/support, such as "media/word.mp3". Empty if there is none.
+QByteArray fixture(const QString& path);
+
+} // namespace pelinor::harness

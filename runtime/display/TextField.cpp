@@ -111,7 +111,8 @@ void TextField::setColor(QColor color)
 
 double TextField::textWidth() const
 {
-    return item().property("contentWidth").toDouble();
+    // Formatted text reports the whole width of its field as its content's.
+    return std::min(item().implicitWidth(), item().property("contentWidth").toDouble());
 }
 
 double TextField::textHeight() const

@@ -9,6 +9,7 @@ Clip {
 
     Panel {
         x: 478; y: 252; width: 180; height: 136; radius: Theme.largeRadius
+        tone: Theme.night
         opacity: Math.max(0, 2 * clip.progress - 1)
 
         Clip {
@@ -24,6 +25,6 @@ Clip {
                 }
             }
         }
-        Label { y: 84; width: 180; centered: true; text: "불러오는 중"; color: Theme.quietInk; font.pixelSize: Theme.noteText }
+        Label { y: 84; width: 180; centered: true; text: "불러오는 중"; color: Theme.white; font.pixelSize: Theme.noteText }
     }
 }

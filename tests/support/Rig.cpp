@@ -54,6 +54,7 @@ Process::Process(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder_.path().toUtf8());
     qputenv("QT_NO_GLIB", "1");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qInstallMessageHandler(recordMessage);

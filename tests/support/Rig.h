@@ -24,6 +24,7 @@ public:
     static QStringList takeQmlWarnings();
 
 private:
+    QTemporaryDir runtimeFolder_;
     std::unique_ptr<QCoreApplication> application_;
 };
 

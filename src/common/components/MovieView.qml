@@ -16,7 +16,7 @@ Item {
 
     // The band keeps the script readable over any picture.
     Rectangle {
-        readonly property real widest: Math.max(english.contentWidth, korean.contentWidth)
+        readonly property real widest: Math.max(english.implicitWidth, korean.implicitWidth)
         x: -width / 2; y: 152; width: widest + 60; height: 140
         radius: Theme.largeRadius; color: Theme.nightTop; opacity: 0.84
         visible: widest > 0

@@ -14,5 +14,8 @@ QQuickItem* find(const QQuickItem& root, QStringView name);
 QRectF extent(const QQuickItem& item);
 // The same in its parent's coordinates, so with its position, scale and rotation.
 QRectF extentInParent(const QQuickItem& item);
+bool isSoftware(const QQuickWindow& window);
+// An area of the item as it looks now. Null unless the item is in a visible window.
+QImage draw(QQuickItem& item, const QRectF& area, QSize pixels);
 
 } // namespace pelinor::itemTree

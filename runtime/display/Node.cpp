@@ -206,6 +206,9 @@ void Node::setArtProperty(const char* name, const QVariant& value)
 
 void Node::setCached(bool cached)
 {
+    // The software renderer redraws only what changed anyway, and its layers lose transparency.
+    if (itemTree::isSoftware(stage().window()))
+        return;
     const QSizeF pixels = item_->size() * stage().pixelRatio();
     QQmlProperty::write(item_, "layer.textureSize", pixels.toSize());
     QQmlProperty::write(item_, "layer.smooth", true);
@@ -214,7 +217,11 @@ void Node::setCached(bool cached)
 
 QImage Node::snapshot(const QRectF& area, double scale)
 {
-    return stage().draw(*this, area, scale);
+    const QSize pixels = (area.size() * scale * stage().pixelRatio()).toSize();
+    QImage image = itemTree::draw(*item_, area, pixels);
+    if (!image.isNull())
+        image.setDevicePixelRatio(image.width() / (area.width() * scale));
+    return image;
 }
 
 Node* Node::parent() const

@@ -4,7 +4,6 @@
 #include "runtime/display/PointerRouter.h"
 
 #include <QQuickItem>
-#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 
 namespace pelinor {
@@ -72,26 +71,6 @@ QPointF Stage::pointerPosition() const
 void Stage::clearFocus()
 {
     item().forceActiveFocus();
-}
-
-QImage Stage::draw(const Node& node, const QRectF& area, double scale)
-{
-    const QSize pixels = (area.size() * scale * pixelRatio()).toSize();
-    if (!node.isOnStage() || pixels.isEmpty())
-        return {};
-    const auto view = library_->instantiate(
-        "Snapshot", {{"subject", QVariant::fromValue(&node.item())}, {"area", area}});
-    view->setSize(pixels);
-    view->setPosition(QPointF(-pixels.width(), -pixels.height())); // Out of sight.
-    view->setParentItem(window_->contentItem());
-
-    const auto grab = window_->isVisible() ? view->grabToImage(pixels) : nullptr;
-    if (!grab)
-        return {};
-    window_->grabWindow(); // Renders now, which completes the grab.
-    QImage image = grab->image();
-    image.setDevicePixelRatio(image.width() / (area.width() * scale));
-    return image;
 }
 
 } // namespace pelinor

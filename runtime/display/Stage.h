@@ -47,9 +47,6 @@ public:
     // Takes the keyboard focus from any input field, which closes a soft keyboard.
     void clearFocus();
 
-    // See Node::snapshot().
-    QImage draw(const Node& node, const QRectF& area, double scale);
-
 private:
     void fitWindow();
     void setActive(bool active);

@@ -62,7 +62,14 @@ Process::Process(int& argc, char** argv)
     application_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-Process::~Process() = default;
+Process::~Process()
+{
+    // The renderer frees the last windows' textures only when it draws again.
+    QQuickWindow window;
+    window.releaseResources();
+    window.show();
+    window.grabWindow();
+}
 
 QStringList Process::takeQmlWarnings()
 {

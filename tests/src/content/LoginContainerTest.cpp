@@ -1,5 +1,7 @@
 #include "Test.h"
 
+#include "common/Screen.h"
+
 namespace pelinor {
 namespace {
 
@@ -38,6 +40,80 @@ TEST_F(Login, ShowsARefusalBesideItsFieldForTwoSeconds)
     advance(1ms);
     EXPECT_FALSE(shows("ErrorForm"));
     EXPECT_TRUE(device.keyring.entries.isEmpty());
+}
+
+TEST_F(Login, MovesAPasswordOutOfAnOldFileAndKeepsTheRestOfIt)
+{
+    writeFile("xml/logInfo.xml",
+              "<log><id>old</id><password>plain</password><extra>1</extra></log>");
+    launch();
+    advance(2s);
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+    EXPECT_EQ(device.keyring.entries.values(), QStringList{"plain"});
+    EXPECT_EQ(readFile("xml/logInfo.xml"),
+              "<log>\n  <id>old</id>\n  <password />\n  <extra>1</extra>\n</log>\n");
+}
+
+TEST_F(Login, ShowsTheFormForACorruptFileOrAMissingPasswordAndGoesOnIfSavingFails)
+{
+    writeFile("xml/logInfo.xml", "<log><id>old</id><password/></log>");
+    launch();
+    advance(2s);
+    EXPECT_EQ(text("idText"), "old");
+    EXPECT_TRUE(shows("pwForm") && !shows("idForm"));
+
+    writeFile("xml/logInfo.xml", "<log><id>old</i");
+    launch();
+    advance(2s);
+    EXPECT_TRUE(shows("idForm"));
+
+    QDir(pathOf("xml")).removeRecursively();
+    writeFile("xml", "a file where the folder should be");
+    logIn();
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+}
+
+TEST_F(Login, AFailedAutomaticLoginLeavesAUsableForm)
+{
+    writeFile("xml/logInfo.xml", "<log><id>old</id><password>plain</password></log>");
+    service.fail("url_setUp");
+    launch();
+    advance(2s);
+    service.restore("url_setUp");
+    tap("AlertPopup/btn");
+    EXPECT_EQ(screen(), Data::CONTENT_LOGIN);
+    tap("loginBtn");
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+}
+
+TEST_F(Login, AfterAFirstSignUpAndALogoutNobodyIsLoggedInAgain)
+{
+    const auto completeSignUp = [this](const QString& id) {
+        open(Data::CONTENT_JOIN);
+        data().mID = id;
+        data().mPW = "secret";
+        popups().addPopup(PopupContainer::POPUP_JOIN_COMPLETE);
+        tap("AlertPopup/btn");
+    };
+    launch();
+    advance(2s);
+    completeSignUp("first");
+    EXPECT_TRUE(shows("idForm"));
+    logIn("first");
+    screens().backContent();
+    tap("AlertPopup/btn");
+    EXPECT_EQ(readFile("xml/logInfo.xml"), "<log>\n  <id />\n  <password />\n</log>\n");
+    EXPECT_TRUE(device.keyring.entries.isEmpty() && data().mPW.isEmpty());
+
+    tap("joinBtn");
+    screens().backContent();
+    settle();
+    EXPECT_TRUE(shows("idForm"));
+    EXPECT_EQ(service.queries("url_loginChk").size(), 1);
+
+    completeSignUp("second");
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+    EXPECT_TRUE(service.queries("url_loginChk").last().startsWith("mID=second&"));
 }
 
 } // namespace

@@ -1,0 +1,158 @@
+#include "Test.h"
+
+#include "runtime/media/Mixer.h"
+#include "runtime/media/MovieStream.h"
+#include "server/StreamingServer.h"
+
+#include <QProcess>
+
+namespace pelinor {
+namespace {
+
+using Server = harness::FakeMovieServer;
+
+class Movie : public RigTest {
+protected:
+    MovieStream& play(const MovieAddress& address = {"rtmp://host/vod", "/mp4:/movie/a.mp4"})
+    {
+        events.clear();
+        MovieStream& movie = rootOwner().create<MovieStream>(address);
+        for (const auto event :
+             {MovieStream::CONNECTED, MovieStream::NOT_FOUND, MovieStream::BROKEN,
+              MovieStream::CONNECTION_FAILED, MovieStream::COMPLETE})
+            movie.listen(movie, event, [this, event] { events << event.name.data(); });
+        movie.listen(movie, MovieStream::PICTURE, [this](const QImage& image) { picture = image; });
+        return movie;
+    }
+
+    bool isLoud() const
+    {
+        return std::ranges::any_of(mixer().waveform(), [](float sample) { return sample > 0.02; });
+    }
+
+    QStringList events;
+    QImage picture;
+};
+
+// Streams the harness's movie from a real nginx.
+class RealServer : public Movie {
+protected:
+    RealServer()
+    {
+        connectMovie = connectRtmp;
+        QDir(folder.path()).mkpath("movie");
+        QFile::copy(":/support/media/movie.flv", folder.filePath("a.flv"));
+        QProcess::execute("ffmpeg", {"-v", "error", "-i", folder.filePath("a.flv"), "-c", "copy",
+                                     folder.filePath("movie/a.mp4")});
+        nginx.emplace(folder.path(), work.path());
+        url = nginx->url();
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir work;
+    std::optional<service::StreamingServer> nginx;
+    QString url;
+};
+
+TEST_F(RealServer, AMoviePlaysPausesRestartsAndCompletes)
+{
+    MovieStream& movie = play({url, "/mp4:/movie/a.mp4"});
+    advanceUntil([this] { return isLoud(); });
+    EXPECT_EQ(picture.size(), QSize(568, 320));
+
+    movie.pause();
+    const double pausedAt = movie.time();
+    advance(1s);
+    EXPECT_EQ(movie.time(), pausedAt);
+    EXPECT_FALSE(isLoud());
+    movie.resume();
+    advance(1s);
+    EXPECT_NEAR(movie.time(), pausedAt + 1, 0.02);
+
+    movie.seek(0);
+    advance(2.9s);
+    EXPECT_EQ(events, QStringList{"CONNECTED"});
+    advance(0.3s);
+    EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"}));
+    EXPECT_EQ(movie.time(), movie.duration());
+    EXPECT_NEAR(movie.time(), 3, 0.1);
+}
+
+TEST_F(RealServer, AMissingStreamIsToldApartFromAFailedConnection)
+{
+    const auto outcome = [this](const QString& server, const QString& name) {
+        play({server, name});
+        advance(0.1s);
+        return events.join(' ');
+    };
+    EXPECT_EQ(outcome(url, "/mp4:/movie/b.mp4"), "CONNECTED NOT_FOUND");
+    EXPECT_EQ(outcome("file://" + folder.filePath("a.flv"), ""), "CONNECTION_FAILED");
+    nginx.reset();
+    EXPECT_EQ(outcome(url, "/mp4:/movie/a.mp4"), "CONNECTION_FAILED");
+}
+
+TEST_F(RealServer, AServerThatDiesMidMovieBreaksIt)
+{
+    // nginx sends a few seconds ahead, so only a long movie can be cut off.
+    QProcess::execute("ffmpeg",
+                      {"-v", "error", "-stream_loop", "20", "-i", folder.filePath("a.flv"), "-c",
+                       "copy", folder.filePath("movie/long.mp4")});
+    connectMovie = [this](const MovieAddress& address, std::stop_token stop) {
+        MovieConnection connection = connectRtmp(address, std::move(stop));
+        QMetaObject::invokeMethod(qApp, [this] { nginx.reset(); });
+        return connection;
+    };
+    play({url, "/mp4:/movie/long.mp4"});
+    advanceUntil([this] { return events.size() > 1; }, 60s);
+    EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
+}
+
+TEST_F(Movie, ClosingAStalledConnectionEndsItsThread)
+{
+    connectMovie = connectRtmp;
+    QTcpServer silent;
+    silent.listen(QHostAddress::LocalHost);
+    MovieStream& movie = play({QString("rtmp://127.0.0.1:%1/vod").arg(silent.serverPort()), "a"});
+    ASSERT_TRUE(silent.waitForNewConnection(-1));
+    movie.destroy();
+    settle(); // Throws if the thread goes on waiting.
+    EXPECT_EQ(events, QStringList());
+}
+
+TEST_F(Movie, BadInputEndsInAFailure)
+{
+    movies.behaviour = Server::Silent;
+    play();
+    advance(15.1s);
+    EXPECT_EQ(events, QStringList{"CONNECTION_FAILED"});
+
+    for (const QByteArray& bytes : {QByteArray(9000, 'x'), harness::fixture("media/word.mp3"),
+                                    harness::fixture("media/movie.flv").left(20000)}) {
+        connectMovie = [bytes](auto&, auto) {
+            return MovieConnection{MovieConnection::Open, streamOf(bytes)};
+        };
+        play();
+        advance(4s);
+        EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
+    }
+}
+
+TEST_F(Movie, SeekingWhilePausedShowsThePictureThatPlayingShowsThere)
+{
+    MovieStream& movie = play();
+    advanceUntil([&movie] { return movie.time() >= 1.54; });
+    const QImage played = picture;
+    advance(1s);
+    ASSERT_NE(picture, played);
+
+    movie.pause();
+    movie.seek(1.55);
+    advance(0.2s);
+    EXPECT_EQ(movie.time(), 1.55);
+    EXPECT_EQ(picture, played);
+    advance(20s);
+    EXPECT_EQ(events, QStringList{"CONNECTED"});
+}
+
+} // namespace
+} // namespace pelinor

@@ -1,0 +1,113 @@
+#include "Test.h"
+
+#include "common/components/SoundComponent.h"
+#include "runtime/media/Mixer.h"
+
+namespace pelinor {
+namespace {
+
+using S = SoundComponent;
+
+class Sound : public AppTest {
+protected:
+    Sound()
+    {
+        enter();
+        for (const auto event : {S::EFFECT_SOUND_COMPLETE, S::WORD_SOUND_AUDIBLE,
+                                 S::WORD_SOUND_COMPLETE, S::WORD_SOUND_FAIL})
+            rootOwner().listen(sound(), event, [this, event] { events << event.name.data(); });
+        advance(0.2s); // The player's warm-up is over.
+        sounds.clear();
+    }
+
+    static float volumeOfOnlyVoice() { return mixer().voices().at(0)->volume; }
+
+    QStringList events;
+};
+
+TEST_F(Sound, MusicLoopsWithoutAGapAndIsNotRestarted)
+{
+    sound().playBgm(S::BGM_BOSSGAME);
+    advance(25s);
+    sound().playBgm(S::BGM_BOSSGAME);
+    for (int tick = 0; tick < 100; ++tick) { // The track's end is at 25.6 s.
+        advance(20ms);
+        EXPECT_NE(mixer().waveform().back(), 0);
+    }
+    EXPECT_EQ(sounds, QStringList{S::BGM_BOSSGAME});
+}
+
+TEST_F(Sound, TheCourseTrackIsTheGroupsOwnOnlyWhenItIsStored)
+{
+    data().courseGroupObj = *Xml::parse("<g><groupBGM>bgm/own.mp3</groupBGM></g>");
+    EXPECT_EQ(S::BGM_COURSE(), S::BGM_BASIC);
+    writeFile("bgm/own.mp3", harness::fixture("media/word.mp3"));
+    sound().playBgm(S::BGM_COURSE());
+    advance(5s);
+    EXPECT_EQ(sounding(), QStringList{"file://" + pathOf("bgm/own.mp3")});
+}
+
+TEST_F(Sound, EffectsReplaceJinglesBlockAndGameEffectsOverlap)
+{
+    sound().playEffect(S::EFFECT_GO);
+    sound().playEffect(S::EFFECT_WRONG);
+    sound().playEffectClear(S::EFFECT_LEVELUP);
+    sound().playEffectClear(S::EFFECT_CLEAR_DAY);
+    sound().playGameEffect(S::EFFECT_CRUSHER);
+    sound().playGameEffect(S::EFFECT_CRUSHER);
+    EXPECT_EQ(sounding(), (QStringList{S::EFFECT_WRONG, S::EFFECT_LEVELUP, S::EFFECT_CRUSHER,
+                                       S::EFFECT_CRUSHER}));
+    advance(4s);
+    EXPECT_EQ(events, QStringList{"EFFECT_SOUND_COMPLETE"});
+    EXPECT_FALSE(clock.alarm) << "A silent mixer doesn't tick";
+}
+
+TEST_F(Sound, AWordIsAudibleUnlessAnEffectCoversIt)
+{
+    sound().playWord("/a.mp3");
+    advance(1s);
+    EXPECT_EQ(std::exchange(events, {}),
+              (QStringList{"WORD_SOUND_AUDIBLE", "WORD_SOUND_COMPLETE"}));
+
+    sound().playEffect(S::EFFECT_SCORE);
+    sound().playWord("/a.mp3");
+    advance(1s);
+    EXPECT_EQ(events, QStringList{"WORD_SOUND_COMPLETE"});
+}
+
+TEST_F(Sound, AMissingWordFailsAtOnceAndOneThatIsNoMp3HalfASecondLater)
+{
+    for (const char* path : {"/missing.mp3", "file:///http/a.mp3"}) {
+        sound().playWord(path);
+        settle();
+        EXPECT_EQ(std::exchange(events, {}), QStringList{"WORD_SOUND_FAIL"}) << path;
+    }
+    service.on("a.mp3", "this is not a sound");
+    sound().playWord("a.mp3");
+    advance(499ms);
+    EXPECT_EQ(events, QStringList());
+    advance(1ms);
+    EXPECT_EQ(events, QStringList{"WORD_SOUND_FAIL"});
+}
+
+TEST_F(Sound, TheBackgroundHoldsTheWordAndNewMusicAndKeepsSettingsThatArrive)
+{
+    sound().playWord("a.mp3");
+    advance(0.4s);
+    minimise();
+    sound().playBgm(S::BGM_BASIC);
+    sound().setVolumes(30, 40);
+    advance(5s);
+    EXPECT_EQ(sounding(), QStringList());
+    EXPECT_EQ(data().soundVolume, 0);
+
+    restore();
+    advance(0.3s);
+    EXPECT_EQ(events.last(), "WORD_SOUND_COMPLETE");
+    EXPECT_EQ(sounding(), QStringList{S::BGM_BASIC});
+    EXPECT_FLOAT_EQ(volumeOfOnlyVoice(), 0.3f);
+    EXPECT_EQ(data().soundVolume, 40);
+}
+
+} // namespace
+} // namespace pelinor

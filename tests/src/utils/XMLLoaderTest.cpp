@@ -1,0 +1,182 @@
+#include "Test.h"
+
+#include "popup/PopupContainer.h"
+#include "utils/XMLLoader.h"
+
+#include <QRegularExpression>
+
+namespace pelinor {
+namespace {
+
+class RequestLayer : public AppTest {
+protected:
+    RequestLayer()
+    {
+        enter();
+        for (const auto event : {XMLLoader::LOAD_COMPLETE, XMLLoader::SEND_COMPLETE})
+            owner.listen(xmlLoader(), event,
+                         [this](const Reply& reply) { heard << reply.request; });
+        owner.listen(xmlLoader(), XMLLoader::ERROR, [this] { heard << "ERROR under " + dialog(); });
+    }
+
+    QStringList asked() const
+    {
+        QStringList names;
+        for (const auto& request : service.requests)
+            names << request.name;
+        return names;
+    }
+
+    void scrap(const QString& word)
+    {
+        data().vocaIdx = word;
+        xmlLoader().onSend(Data::ACT_SCRAP);
+    }
+
+    Object owner;
+    QStringList heard;
+};
+
+TEST_F(RequestLayer, BuildsEveryAddress)
+{
+    Data& d = data();
+    d.mID = "a&b=c 가";
+    d.mPW = "pw1가";
+    d.mName = "하늘";
+    d.mMobile = "01012345678";
+    d.mInfoSMS = "N";
+    d.courseIdx = "7";
+    d.dayOrder = "3";
+    d.cellOrder = "9";
+    d.currentWord = 4;
+    d.vocaIdx = "88";
+    d.logCell = "555";
+    d.kwStr = "0110";
+    d.isScraped = "Y";
+    d.gameLife = 2;
+    d.bossGameWrongCount = 1;
+    d.bossGameComboBonus = 40;
+    d.bossGameMaxCombo = 6;
+    d.soundVolume = 100;
+    d.musicVolume = 12.5;
+    d.cardAuto = 1;
+    d.cardSpeed = 2;
+    d.myWordListType = "2";
+    d.myWordOrder = 3;
+    d.myWordPageNum = 21;
+    d.mentorIdx = "5";
+    d.vocaBox = {1.25, 3, 10, 20, 30, 40};
+
+    // From: printf 'testsalts123pw1\0' | openssl dgst -sha256 -binary | base64
+    const QString digest = "U9bwUQ%2FX3czPfzReE7d%2F6%2BxQ5xtGc2mg81Io4UG6Vxs%3D";
+    const QString id = "a%26b%3Dc%20%EA%B0%80";
+    const QString day = "pIdx=123&courseIdx=7&dayOrder=3";
+    const QString detail = "deviceDetail=Test%20OS%201.0";
+    const QString list = "url_myWordList?pIdx=123&sType=2&sOpt=4&sOpt2=A&sStart=21&deviceType=AD";
+    // clang-format off
+    const std::vector<std::pair<Id, QString>> expected{
+        {Data::CONTENT_LOADING, "setInfo?deviceType=AD"},
+        {Data::CONTENT_LOGIN, "url_loginChk?mID=" + id + "&mPW=" + digest + "&deviceType=AD"},
+        {Data::CONTENT_JOIN, "url_userJoin?mId=" + id + "&mPass=" + digest +
+            "&mName=%ED%95%98%EB%8A%98&mMobile=01012345678&deviceType=AD&mInfoSMS=N"},
+        {Data::CONTENT_SETUP, "url_setUp?pIdx=123&deviceType=AD"},
+        {Data::CONTENT_SELECT_COURSE, "url_selectCourse?pIdx=123&deviceType=AD"},
+        {Data::CONTENT_BIZ_COURSE, "url_selectDay?pIdx=123&courseIdx=7&deviceType=AD"},
+        {Data::CONTENT_SELECT_WORD_KNOW, "url_selectWordKnown?" + day + "&deviceType=AD"},
+        {Data::CONTENT_SELECT_WORD, "url_selectWord?" + day + "&deviceType=AD&currentCellOrder=5"},
+        {Data::CONTENT_EPISODE_WORD, "url_wordInfo?" + day + "&cellOrder=9&deviceType=AD&" + detail},
+        {Data::CONTENT_EPISODE_SKIP, "url_skipAct?logCellSubIdx=555&deviceType=AD"},
+        {Data::CONTENT_EPISODE_SUMMARY, "url_wordSummary?logCellSubIdx=555&rLife=2&deviceType=AD"},
+        {Data::CONTENT_BOSS_COURSE, "url_gameBoss?" + day + "&deviceType=AD&" + detail},
+        {Data::CONTENT_BOSS_CLEAR, "url_gameBossClearAct?logCellSubIdx=555&rW=1&sCB=40&rCB=6&deviceType=AD"},
+        {Data::CONTENT_DAY_CLEAR, "url_dayClear?" + day + "&deviceType=AD"},
+        {Data::CONTENT_COURSE_CLEAR, "url_courseClear?pIdx=123&courseIdx=7&deviceType=AD"},
+        {Data::CONTENT_SELECT_WORD_KNOW_VIDEO, "url_myWordInfo?pIdx=123&courseIdx=7&vocaIdx=88&deviceType=AD"},
+        {Data::CONTENT_MY_WORDVIDEO, "url_myWordInfo?pIdx=123&vocaIdx=88&deviceType=AD"},
+        {Data::CONTENT_MY_WORD, list},
+        {Data::CONTENT_MY_WORDCARD, list},
+        {Data::CONTENT_MANAGEMENT_SUMMARY, "url_myInformation?pIdx=123"},
+        {Data::CONTENT_MANAGEMENT_REPORT, "url_myStudyHistory?pIdx=123"},
+        {Data::CONTENT_SELECT_MENTOR, "url_mentorSelect?" + detail},
+        {Data::CONTENT_MENTOR_MOV, "url_mentorMov?" + day + "&deviceType=AD&" + detail},
+        {Data::CONTENT_MENTOR_MOV_CLEAR, "url_mentorMovClear?logCellSubIdx=555&deviceType=AD&" + detail},
+        {Data::CONTENT_MANAGEMENT_MENTORMOV, "url_myMentorMov?pIdx=123&deviceType=AD"},
+        {Data::ACT_VOCA_BOX, "url_vocaBoxAct?vocaIdx=88&dispTime=1.25&startX=10&startY=20&endX=30&endY=40"
+            "&dispTime2=3&deviceType=AD"},
+        {Data::ACT_KNOW_WORD, "url_knowWordAct?" + day + "&kwStr=0110"},
+        {Data::ACT_SCRAP, "url_scrapAct?pIdx=123&vocaIdx=88&isScraped=Y&deviceType=AD"},
+        {Data::ACT_SETUP, "url_setUpAct?pIdx=123&volEffect=100&volBGM=12.5&allowMWA=1&speedMW=2&speedMG=0"
+            "&deviceType=AD"},
+        {Data::ACT_RESET, "url_resetAct?pIdx=123&deviceType=AD"},
+        {Data::ACT_MENTOR_SETUP, "url_setUpAct?pIdx=123&vmIdx=5&deviceType=AD"},
+    };
+    // clang-format on
+    const auto sent = [this](Id request) {
+        xmlLoader().onLoad(request);
+        settle();
+        const auto& last = service.requests.back();
+        EXPECT_TRUE(last.target.contains(QRegularExpression(R"(&temp=\d(\.\d+)?&lcv=8\.0$)")));
+        return last.name + '?' + last.query;
+    };
+    for (const auto& [request, address] : expected)
+        EXPECT_EQ(sent(request), address);
+
+    d.currentWord = -1;
+    d.myWordType = 3;
+    EXPECT_EQ(sent(Data::CONTENT_SELECT_WORD), "url_selectWord?" + day + "&deviceType=AD");
+    EXPECT_TRUE(sent(Data::CONTENT_MY_WORD).contains("&sOpt2=3&"));
+}
+
+TEST_F(RequestLayer, AbandonedChangesStillArriveInOrderAndAheadOfLaterReads)
+{
+    service.hold("url_scrapAct");
+    scrap("1");
+    scrap("2");
+    xmlLoader().onLoad(Data::CONTENT_EPISODE_SKIP);
+    xmlLoader().onLoad(Data::CONTENT_DAY_CLEAR);
+    xmlLoader().onLoad(Data::CONTENT_SETUP);
+    settle();
+    EXPECT_EQ(asked(), QStringList{"url_scrapAct"});
+
+    service.release("url_scrapAct");
+    settle();
+    EXPECT_EQ(asked(), (QStringList{"url_scrapAct", "url_scrapAct", "url_skipAct", "url_setUp"}));
+    EXPECT_EQ(service.requests[1].value("vocaIdx"), "2");
+    EXPECT_EQ(heard, (QStringList{"ACT_SCRAP", "CONTENT_SETUP"}));
+}
+
+TEST_F(RequestLayer, AFailureDropsBothRepliesAndTheRetryAsksForTheCurrentScreen)
+{
+    int answers = 0;
+    data().currentContent = Data::CONTENT_SETUP;
+    service.hold("url_setUp");
+    service.fail("url_scrapAct");
+    xmlLoader().load(owner, Data::CONTENT_SETUP, [&](const Xml&) { ++answers; });
+    scrap("1");
+    settle();
+    service.release("url_setUp");
+    settle();
+    EXPECT_EQ(heard, QStringList{"ERROR under POPUP_NETWORK"});
+
+    xmlLoader().onLoad(Data::CONTENT_DAY_CLEAR);
+    settle();
+    EXPECT_EQ(answers, 0) << "Another request's reply is not ours";
+    tap("AlertPopup/closeBtn");
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(service.queries("url_scrapAct").size(), 1);
+    EXPECT_FALSE(data().isPopup);
+}
+
+TEST_F(RequestLayer, AMalformedPageReplyOrAnEmptyAddressIsAFailure)
+{
+    service.on("url_setUp", "<reply><sound></reply>");
+    xmlLoader().onLoad(Data::CONTENT_SETUP);
+    settle();
+    data().xmlURL = {};
+    xmlLoader().onLoad(Data::CONTENT_DAY_CLEAR);
+    settle();
+    EXPECT_EQ(heard, QStringList(2, "ERROR under POPUP_NETWORK"));
+}
+
+} // namespace
+} // namespace pelinor

@@ -1,0 +1,198 @@
+#include "RandomLearner.h"
+
+#include "runtime/display/ItemTree.h"
+#include "runtime/display/PointerRouter.h"
+#include "utils/KovUtil.h"
+
+namespace pelinor::monkey {
+namespace {
+
+using Movies = harness::FakeMovieServer;
+
+// In order of preference.
+const QStringList kWaysOut{"closeBtn", "backBtn", "listBtn", "loginBtn", "btn2", "btn"};
+const QStringList kLeadsAway{"closeBtn", "backBtn", "listBtn", "skipBtn", "logoutBtn", "hitVideo"};
+const QStringList kStages{"EpisodeCard", "EpisodeSummary", "CrusherGame", "SliderGame",
+                          "SpinnerGame", "SequencerGame",  "BossGame",    "BossGameClearContainer",
+                          "LevelUpPopup"};
+const QStringList kThingsToType{"haneul", "a", "01012345678", "하늘", "a b&c=%", "'\"\\", "😀"};
+
+} // namespace
+
+RandomLearner::RandomLearner(quint32 seed, bool isVerbose)
+    : dice_(seed), saboteur_(app_.service, seed), isVerbose_(isVerbose)
+{
+    KovUtil::seed(seed);
+}
+
+void RandomLearner::run(int actions)
+{
+    app_.launch();
+    while (actionsDone_ < actions) {
+        saboteur_.faultRate = dice_.pick(std::array{0., 0.03, 0.1, 0.3});
+        patience_ = dice_.pick(std::array{0., 0.8, 0.97, 0.99});
+        const int spellEnd = std::min(actions, actionsDone_ + 50 + dice_.below(500));
+        while (actionsDone_ < spellEnd)
+            act();
+        findTheWayHome();
+        app_.screenshot();
+        app_.service.requests.clear();
+        app_.sounds.clear();
+    }
+}
+
+void RandomLearner::note(const QString& action)
+{
+    if (isVerbose_)
+        std::printf("%d %s %s: %s\n", actionsDone_, QByteArray(app_.screen().data()).constData(),
+                    QByteArray(app_.dialog().data()).constData(), qUtf8Printable(action));
+    if (const QStringList warnings = harness::Process::takeQmlWarnings(); !warnings.isEmpty())
+        throw std::runtime_error(warnings.first().toStdString());
+}
+
+void RandomLearner::act()
+{
+    ++actionsDone_;
+    ++seen_[app_.screen()];
+    if (actionsDone_ % 8 == 0) {
+        for (const QString& name : kStages)
+            seen_[name] += itemTree::find(stage().item(), name) ? 8 : 0;
+    }
+
+    const int roll = dice_.below(100);
+    if (roll < 45) {
+        tapSomething();
+    } else if (roll < 55) {
+        tap({"anywhere", anywhere()});
+    } else if (roll < 63) {
+        note("drag");
+        const QPointF from = anywhere();
+        const QPointF to = anywhere();
+        app_.drag(from, to, Duration(dice_.between(10, 120)));
+    } else if (roll < 68) {
+        typeSomething();
+    } else if (roll < 71) {
+        meddleWithTheWindow();
+    } else if (roll < 75) {
+        note("the service catches up");
+        app_.service.releaseAll();
+        const bool isFaulty = dice_.chance(2 * saboteur_.faultRate);
+        app_.movies.behaviour =
+            isFaulty ? Movies::Behaviour(dice_.below(Movies::Garbled + 1)) : Movies::Plays;
+    } else {
+        note("wait");
+        app_.advance(Duration(dice_.between(1, dice_.chance(0.002) ? 16000 : 700)));
+    }
+}
+
+void RandomLearner::tapSomething()
+{
+    const std::vector<Target> targets = reachableTargets();
+    if (targets.empty())
+        return tap({"anywhere", anywhere()});
+    const Target target = dice_.pick(targets);
+    const bool holdsBack = kLeadsAway.contains(target.name) && dice_.chance(patience_);
+    if (holdsBack && !data().isPopup) {
+        note("hesitate");
+        app_.advance(100ms);
+    } else {
+        tap(target);
+    }
+}
+
+void RandomLearner::typeSomething()
+{
+    note("type");
+    if (dice_.chance(0.2))
+        app_.pressKey(dice_.pick(std::array{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backspace}));
+    else if (dice_.chance(0.2))
+        app_.compose("한", "ㄱ");
+    else
+        app_.type(dice_.pick(kThingsToType));
+}
+
+void RandomLearner::meddleWithTheWindow()
+{
+    if (dice_.chance(0.02)) {
+        note("restart");
+        app_.launch();
+    } else if (dice_.chance(0.02)) {
+        note("resize");
+        app_.resizeWindow(dice_.pick(std::array{QSize(1136, 640), QSize(800, 600)}));
+    } else {
+        note("minimise");
+        app_.minimise();
+        app_.advance(Duration(dice_.between(0, 800)));
+        app_.service.releaseAll();
+        app_.settle();
+        app_.restore();
+    }
+}
+
+bool RandomLearner::isHome() const
+{
+    return app_.screen() == Data::CONTENT_SELECT_COURSE && app_.shows("settingBtn") &&
+           !app_.shows("PopupContainer") && !app_.isBusy();
+}
+
+void RandomLearner::findTheWayHome()
+{
+    note("the faults stop");
+    saboteur_.faultRate = 0;
+    app_.movies.behaviour = Movies::Plays;
+    app_.service.releaseAll();
+    if (std::exchange(saboteur_.hasGarbledEndpoints, false))
+        app_.launch();
+
+    constexpr int kMostSteps = 80;
+    for (int step = 0; step < kMostSteps; ++step) {
+        app_.advance(400ms);
+        if (isHome())
+            return;
+        const std::vector<Target> targets = reachableTargets();
+        for (const QString& name : kWaysOut) {
+            if (const auto way = std::ranges::find(targets, name, &Target::name);
+                way != targets.end()) {
+                tap(*way);
+                break;
+            }
+        }
+    }
+    throw std::runtime_error("No way back from " + QString(app_.screen()).toStdString() + ": " +
+                             app_.texts().join(" | ").toStdString());
+}
+
+void RandomLearner::tap(const Target& target)
+{
+    note(QString("tap %1 at %2, %3").arg(target.name).arg(target.place.x()).arg(target.place.y()));
+    app_.tapAt(target.place);
+}
+
+// The nodes that listen for the pointer and that a tap on their middle would reach.
+std::vector<RandomLearner::Target> RandomLearner::reachableTargets() const
+{
+    std::vector<Target> targets;
+    QList<QQuickItem*> unvisited{&stage().item()};
+    while (!unvisited.isEmpty()) {
+        const QQuickItem& item = *unvisited.takeLast();
+        if (!item.isVisible())
+            continue;
+        unvisited += item.childItems();
+        const Node* node = Node::of(&item);
+        if (!node || !(node->handlesOwnInput() || node->hasListener(Node::CLICK.name) ||
+                       node->hasListener(Node::PRESS.name)))
+            continue;
+        const QPointF middle = item.mapToItem(&stage().item(), node->extent().center());
+        if (&stage().router().nodeAt(middle) == node)
+            targets.push_back({node->name(), middle});
+    }
+    return targets;
+}
+
+QPointF RandomLearner::anywhere()
+{
+    const double x = dice_.between(-20, Stage::kWidth + 20);
+    return {x, dice_.between(-20, Stage::kHeight + 20)};
+}
+
+} // namespace pelinor::monkey

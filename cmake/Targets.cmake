@@ -7,7 +7,8 @@ endfunction()
 
 function(pelinor_add_library target)
     pelinor_glob(sources *.cpp *.h)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    cmake_parse_arguments(arg "" "" EXCEPT ${ARGN})
+    list(REMOVE_ITEM sources ${arg_EXCEPT})
     add_library(${target} STATIC ${sources})
 endfunction()
 

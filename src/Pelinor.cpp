@@ -29,8 +29,10 @@ Pelinor::Pelinor() : Clip("Pelinor")
     data().kovURL = buildSettings::siteUrl();
 
     stage().clearFocus();
-    VideoComponent::getInstance().trickLoad();
-    device().keepAwake();
+    listen(stage(), Stage::FIRST_PICTURE, [] {
+        VideoComponent::getInstance().trickLoad();
+        device().keepAwake();
+    });
     listen(stage(), Stage::DEACTIVATE, [this] { onDeactivate(); });
     listen(stage(), Stage::ACTIVATE, [this] { onActivate(); });
 

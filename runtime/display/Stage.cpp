@@ -32,6 +32,9 @@ Stage::Stage() : router_(std::make_unique<PointerRouter>(*this))
     QObject::connect(window, &QWindow::widthChanged, router_.get(), [this] { fitWindow(); });
     QObject::connect(window, &QWindow::heightChanged, router_.get(), [this] { fitWindow(); });
     QObject::connect(window, &QWindow::screenChanged, router_.get(), [this] { fitWindow(); });
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, router_.get(), [this] { dispatch(FIRST_PICTURE); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(window, &QWindow::visibilityChanged, router_.get(), [this](auto visibility) {
         setActive(visibility != QWindow::Minimized && visibility != QWindow::Hidden);
     });

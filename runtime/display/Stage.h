@@ -27,6 +27,8 @@ public:
     // The window was minimised or hidden, and is back. They strictly alternate.
     static constexpr Event<> DEACTIVATE{"DEACTIVATE"};
     static constexpr Event<> ACTIVATE{"ACTIVATE"};
+    // The window shows its first picture: the moment for slow start-up work that can wait.
+    static constexpr Event<> FIRST_PICTURE{"FIRST_PICTURE"};
     // No release follows a press when the pointer has left.
     static constexpr Event<> POINTER_LEAVE{"POINTER_LEAVE"};
 

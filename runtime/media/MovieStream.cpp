@@ -2,7 +2,6 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/core/Workers.h"
-#include "runtime/media/Ffmpeg.h"
 #include "runtime/media/Mixer.h"
 #include "runtime/time/Scheduler.h"
 
@@ -16,6 +15,7 @@ constexpr double kDecodeAheadSeconds = 0.3;
 constexpr double kEndSlackSeconds = 0.5;
 constexpr Duration kLongestSilence = 15s;
 constexpr qint64 kLargestMovie = 256 << 20;
+constexpr int kPacketOverhead = 256;
 
 MovieConnection openPackaged(const MovieAddress& address, std::stop_token)
 {
@@ -32,7 +32,7 @@ struct MovieStream::Download {
     struct News {
         std::optional<MovieConnection::Outcome> outcome;
         std::optional<double> duration;
-        std::vector<ffmpeg::Packet> packets;
+        std::vector<Packet> packets;
         bool ended = false;
     };
 
@@ -41,14 +41,14 @@ struct MovieStream::Download {
         report([&] { news.outcome = connection.outcome; });
         if (connection.outcome != MovieConnection::Open)
             return;
-        ffmpeg::Demuxer demuxer(std::move(connection.flv), "flv");
+        const auto demuxer = codecs().demux(std::move(connection.flv), "flv");
         for (qint64 size = 0; size < kLargestMovie && !stop.stop_requested();) {
-            auto packet = demuxer.next();
+            auto packet = demuxer->next();
             if (!packet)
                 break;
-            size += packet->data->size + AV_INPUT_BUFFER_PADDING_SIZE;
+            size += packet->size + kPacketOverhead;
             report([&] {
-                news.duration = demuxer.duration();
+                news.duration = demuxer->duration();
                 news.packets.push_back(std::move(*packet));
             });
         }
@@ -74,42 +74,20 @@ struct MovieStream::Download {
 
 // Used by one worker at a time.
 struct MovieStream::Decoding {
-    struct Batch {
-        std::vector<Picture> pictures;
-        std::vector<float> sound;
-    };
-
-    Batch decode(const std::vector<ffmpeg::Packet>& packets, bool isLast)
+    Decoded decode(const std::vector<Packet>& packets, bool isLast)
     {
-        Batch batch;
-        const auto onPicture = [&](const AVFrame& frame, double time) {
-            if (time >= from - kPictureSlackSeconds)
-                batch.pictures.push_back({time, scaler.toImage(frame)});
-        };
-        const auto onSound = [&](const AVFrame& frame, double time) {
-            if (time >= from)
-                resampler.append(frame, batch.sound);
-        };
-        for (const ffmpeg::Packet& packet : packets) {
-            if (packet.isVideo())
-                video.decode(&packet, onPicture);
-            else
-                audio.decode(&packet, onSound);
-        }
-        if (isLast) {
-            video.decode(nullptr, onPicture);
-            audio.decode(nullptr, onSound);
-        }
-        return batch;
+        if (!decoder)
+            decoder = codecs().makeDecoder(from);
+        Decoded decoded;
+        for (const Packet& packet : packets)
+            decoder->decode(packet, decoded);
+        if (isLast)
+            decoder->drain(decoded);
+        return decoded;
     }
 
-    // The picture that is up at `from` began before it.
-    static constexpr double kPictureSlackSeconds = 0.2;
     double from = 0;
-    ffmpeg::Decoder video;
-    ffmpeg::Decoder audio;
-    ffmpeg::Scaler scaler;
-    ffmpeg::Resampler resampler;
+    std::unique_ptr<Decoder> decoder;
 };
 
 MovieStream::MovieStream(const MovieAddress& address)
@@ -173,7 +151,7 @@ void MovieStream::seek(double seconds)
     decoding_->from = time_;
     nextPacket_ = 0;
     for (size_t i = 0; time_ > 0 && i < packets_.size() && packets_[i].time < time_; ++i) {
-        if (packets_[i].isKeyPicture())
+        if (packets_[i].isKeyPicture)
             nextPacket_ = i;
     }
     decodedUpTo_ = time_;
@@ -242,7 +220,7 @@ void MovieStream::decodeAhead()
 {
     if (decodeJob_.isActive() || drained_)
         return;
-    std::vector<ffmpeg::Packet> batch;
+    std::vector<Packet> batch;
     double upTo = decodedUpTo_;
     // The limit bounds the memory taken by a movie whose times are nonsense.
     constexpr size_t kMostAtOnce = 32;
@@ -258,7 +236,7 @@ void MovieStream::decodeAhead()
     const auto decode = [decoding = decoding_, batch, isLast] {
         return decoding->decode(batch, isLast);
     };
-    decodeJob_ = workers().run(*this, Workers::Parallel, decode, [=, this](Decoding::Batch done) {
+    decodeJob_ = workers().run(*this, Workers::Parallel, decode, [=, this](Decoded done) {
         std::ranges::move(done.pictures, std::back_inserter(pictures_));
         if (!voice_) {
             voice_ = mixer().addVoice(name_);

@@ -3,18 +3,10 @@
 #pragma once
 
 #include "runtime/core/Object.h"
-#include "runtime/media/MovieConnection.h"
+#include "runtime/media/Codecs.h"
 #include "runtime/media/Voice.h"
 
-#include <QImage>
-
-#include <optional>
-
 namespace pelinor {
-
-namespace ffmpeg {
-struct Packet;
-}
 
 class MovieStream : public Object {
 public:
@@ -47,10 +39,6 @@ public:
 private:
     struct Download;
     struct Decoding;
-    struct Picture {
-        double time;
-        QImage image;
-    };
 
     MovieStream(const MovieAddress& address, MovieConnector connect);
 
@@ -66,7 +54,7 @@ private:
 
     QString name_;
     std::shared_ptr<Download> download_;
-    std::vector<ffmpeg::Packet> packets_;
+    std::vector<Packet> packets_;
     std::optional<double> duration_;
     bool connected_ = false;
     bool downloadEnded_ = false;
@@ -79,7 +67,7 @@ private:
     double decodedUpTo_ = 0;
     bool drained_ = false;
     bool pictureShown_ = false;
-    std::deque<Picture> pictures_;
+    std::deque<TimedPicture> pictures_;
     std::shared_ptr<Voice> voice_;
 
     double time_ = 0;

@@ -3,7 +3,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/core/Workers.h"
 #include "runtime/device/Files.h"
-#include "runtime/media/Ffmpeg.h"
+#include "runtime/media/Codecs.h"
 #include "runtime/media/Mixer.h"
 #include "runtime/net/Http.h"
 
@@ -33,31 +33,29 @@ public:
     // The next `seconds` of sound, or less at the file's end; after that it starts again.
     Samples next(double seconds)
     {
-        auto samples = std::make_shared<std::vector<float>>();
-        const bool isFromStart = !pass_;
-        if (isFromStart)
-            pass_.emplace(bytes_);
-        while (pass_ && double(samples->size()) < seconds * kSampleRate * kChannels) {
-            const auto packet = pass_->demuxer.next();
-            pass_->decoder.decode(packet ? &*packet : nullptr, [&](const AVFrame& frame, double) {
-                resampler_.append(frame, *samples);
-            });
-            if (!packet)
-                pass_.reset();
+        const bool isFromStart = !demuxer_;
+        if (isFromStart) {
+            demuxer_ = codecs().demux(streamOf(bytes_), "mp3");
+            decoder_ = codecs().makeDecoder(0);
         }
-        return samples->empty() && !isFromStart ? next(seconds) : samples;
+        Decoded decoded;
+        while (demuxer_ && double(decoded.sound.size()) < seconds * kSampleRate * kChannels) {
+            if (const auto packet = demuxer_->next()) {
+                decoder_->decode(*packet, decoded);
+            } else {
+                decoder_->drain(decoded);
+                demuxer_.reset();
+            }
+        }
+        if (decoded.sound.empty() && !isFromStart)
+            return next(seconds);
+        return std::make_shared<std::vector<float>>(std::move(decoded.sound));
     }
 
 private:
-    struct Pass {
-        explicit Pass(const QByteArray& bytes) : demuxer(streamOf(bytes), "mp3") {}
-        ffmpeg::Demuxer demuxer;
-        ffmpeg::Decoder decoder;
-    };
-
     QByteArray bytes_;
-    std::optional<Pass> pass_;
-    ffmpeg::Resampler resampler_;
+    std::unique_ptr<Demuxer> demuxer_;
+    std::unique_ptr<Decoder> decoder_;
 };
 
 Playback::Playback(Kind kind, const QString& source, double volume)

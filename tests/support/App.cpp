@@ -19,6 +19,7 @@ void App::launch()
     if (std::exchange(isRunning_, true))
         restartRuntime();
     stage().add<Pelinor>();
+    stage().dispatch(Stage::FIRST_PICTURE); // The rig's window has been up for a while.
     settle();
 }
 

@@ -1,92 +1,64 @@
-#include "runtime/media/Ffmpeg.h"
+#include "runtime/media/ffmpeg/Ffmpeg.h"
 
 #include "runtime/media/Voice.h"
 
-#include <mutex>
-
 namespace pelinor::ffmpeg {
+namespace {
 
-void silence()
-{
-    static std::once_flag once;
-    std::call_once(once, av_log_set_level, AV_LOG_QUIET);
-}
+// Decodes the packets of one stream.
+class StreamDecoder {
+public:
+    using Receiver = std::function<void(const AVFrame& frame, double seconds)>;
 
-Demuxer::Demuxer(std::unique_ptr<ByteStream> bytes, const char* format) : bytes_(std::move(bytes))
-{
-    silence();
-    constexpr int kBufferSize = 16 << 10;
-    const auto read = [](void* stream, uint8_t* buffer, int size) {
-        const int count = static_cast<ByteStream*>(stream)->read({buffer, size_t(size)});
-        return count > 0 ? count : AVERROR_EOF;
-    };
-    io_ = avio_alloc_context(static_cast<uint8_t*>(av_malloc(kBufferSize)), kBufferSize, 0,
-                             bytes_.get(), read, nullptr, nullptr);
-    format_ = avformat_alloc_context();
-    format_->pb = io_;
-    // On failure this frees the context and leaves the pointer null.
-    avformat_open_input(&format_, "", av_find_input_format(format), nullptr);
-}
+    // A null packet drains the frames that the codec still holds.
+    void decode(const Packet::Data* packet, const Receiver& receive);
 
-Demuxer::~Demuxer()
-{
-    avformat_close_input(&format_);
-    av_freep(&io_->buffer);
-    avio_context_free(&io_);
-}
+private:
+    void open(const Packet::Data& first);
 
-std::optional<Packet> Demuxer::next()
-{
-    while (format_) {
-        const std::shared_ptr<AVPacket> packet(av_packet_alloc(), FreeWith<av_packet_free>());
-        if (av_read_frame(format_, packet.get()) < 0)
-            break;
-        const AVStream& stream = *format_->streams[packet->stream_index];
-        const AVMediaType type = stream.codecpar->codec_type;
-        if (type != AVMEDIA_TYPE_AUDIO && type != AVMEDIA_TYPE_VIDEO)
-            continue;
+    std::unique_ptr<AVCodecContext, FreeWith<avcodec_free_context>> codec_;
+    std::unique_ptr<AVFrame, FreeWith<av_frame_free>> frame_{av_frame_alloc()};
+};
 
-        // A copy, because the packet is decoded on another thread while this one reads on.
-        codecs_.resize(format_->nb_streams);
-        auto& codec = codecs_[size_t(stream.index)];
-        if (!codec) {
-            codec.reset(avcodec_parameters_alloc(), FreeWith<avcodec_parameters_free>());
-            avcodec_parameters_copy(codec.get(), stream.codecpar);
-        }
-        packet->time_base = stream.time_base;
-        const int64_t ticks = packet->dts == AV_NOPTS_VALUE ? 0 : packet->dts;
-        return Packet{packet, codec, double(ticks) * av_q2d(stream.time_base)};
-    }
-    return std::nullopt;
-}
+// Converts decoded sound to the mixer's format.
+class Resampler {
+public:
+    void append(const AVFrame& frame, std::vector<float>& samples);
 
-std::optional<double> Demuxer::duration() const
-{
-    if (!format_ || format_->duration <= 0)
-        return std::nullopt;
-    return double(format_->duration) / AV_TIME_BASE;
-}
+private:
+    std::unique_ptr<SwrContext, FreeWith<swr_free>> context_;
+    std::tuple<int, int, int> input_;
+};
 
-void Decoder::open(const Packet& first)
+// Converts decoded pictures to what Qt draws.
+class Scaler {
+public:
+    QImage toImage(const AVFrame& frame);
+
+private:
+    std::unique_ptr<SwsContext, void (*)(SwsContext*)> context_{nullptr, sws_freeContext};
+};
+
+void StreamDecoder::open(const Packet::Data& first)
 {
     const AVCodec* codec = avcodec_find_decoder(first.codec->codec_id);
     if (!codec)
         return;
     codec_.reset(avcodec_alloc_context3(codec));
     avcodec_parameters_to_context(codec_.get(), first.codec.get());
-    codec_->pkt_timebase = first.data->time_base;
+    codec_->pkt_timebase = first.packet->time_base;
     codec_->max_pixels = 4096 * 2304;
     if (avcodec_open2(codec_.get(), codec, nullptr) < 0)
         codec_.reset();
 }
 
-void Decoder::decode(const Packet* packet, const Receiver& receive)
+void StreamDecoder::decode(const Packet::Data* packet, const Receiver& receive)
 {
     if (!codec_ && packet)
         open(*packet);
     if (!codec_)
         return;
-    avcodec_send_packet(codec_.get(), packet ? packet->data.get() : nullptr);
+    avcodec_send_packet(codec_.get(), packet ? packet->packet.get() : nullptr);
     while (avcodec_receive_frame(codec_.get(), frame_.get()) == 0)
         receive(*frame_, double(frame_->best_effort_timestamp) * av_q2d(codec_->pkt_timebase));
 }
@@ -136,6 +108,57 @@ QImage Scaler::toImage(const AVFrame& frame)
     sws_scale(context_.get(), frame.data, frame.linesize, 0, frame.height, planes.data(),
               strides.data());
     return {pixels, frame.width, frame.height, stride, QImage::Format_RGB32, av_free, pixels};
+}
+
+class PictureAndSoundDecoder final : public Decoder {
+public:
+    explicit PictureAndSoundDecoder(double from) : from_(from) {}
+
+    void decode(const Packet& packet, Decoded& output) override
+    {
+        if (packet.data->codec->codec_type == AVMEDIA_TYPE_VIDEO)
+            decodePicture(packet.data.get(), output);
+        else
+            decodeSound(packet.data.get(), output);
+    }
+
+    void drain(Decoded& output) override
+    {
+        decodePicture(nullptr, output);
+        decodeSound(nullptr, output);
+    }
+
+private:
+    void decodePicture(const Packet::Data* packet, Decoded& output)
+    {
+        // The picture that is up at `from_` began before it.
+        constexpr double kSlackSeconds = 0.2;
+        video_.decode(packet, [&](const AVFrame& frame, double time) {
+            if (time >= from_ - kSlackSeconds)
+                output.pictures.push_back({time, scaler_.toImage(frame)});
+        });
+    }
+
+    void decodeSound(const Packet::Data* packet, Decoded& output)
+    {
+        audio_.decode(packet, [&](const AVFrame& frame, double time) {
+            if (time >= from_)
+                resampler_.append(frame, output.sound);
+        });
+    }
+
+    double from_;
+    StreamDecoder video_;
+    StreamDecoder audio_;
+    Scaler scaler_;
+    Resampler resampler_;
+};
+
+} // namespace
+
+std::unique_ptr<Decoder> makeDecoder(double from)
+{
+    return std::make_unique<PictureAndSoundDecoder>(from);
 }
 
 } // namespace pelinor::ffmpeg

@@ -17,6 +17,8 @@ public:
         return int(count);
     }
 
+    qint64 size() const override { return bytes_.size(); }
+
 private:
     QByteArray bytes_;
     qsizetype position_ = 0;

@@ -16,6 +16,8 @@ public:
     virtual ~ByteStream() = default;
     // The number of bytes read; 0 at the end or after an error.
     virtual int read(std::span<unsigned char> buffer) = 0;
+    // -1 where it is not known.
+    virtual qint64 size() const { return -1; }
 };
 
 std::unique_ptr<ByteStream> streamOf(QByteArray bytes);

@@ -44,6 +44,8 @@ public:
         working_ = sink_ && pipe_;
         if (!working_)
             return close();
+        // A device that is waking up swallows its first moments, so they are silence.
+        pipe_->write(QByteArray(sink_->format().bytesForDuration(kBufferLength.count()), 0));
         sinceRoom_.start();
         feeder_.start(kFeedPeriod);
     }

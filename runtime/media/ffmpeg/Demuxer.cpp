@@ -26,8 +26,13 @@ FileDemuxer::FileDemuxer(std::unique_ptr<ByteStream> bytes, const char* format)
         const int count = static_cast<ByteStream*>(stream)->read({buffer, size_t(size)});
         return count > 0 ? count : AVERROR_EOF;
     };
+    // Without the size, FFmpeg leaves the encoder's padding on an MP3's end: a gap in every loop.
+    const auto tellSize = [](void* stream, int64_t, int whence) -> int64_t {
+        return whence == AVSEEK_SIZE ? static_cast<ByteStream*>(stream)->size() : -1;
+    };
     io_ = avio_alloc_context(static_cast<uint8_t*>(av_malloc(kBufferSize)), kBufferSize, 0,
-                             bytes_.get(), read, nullptr, nullptr);
+                             bytes_.get(), read, nullptr, tellSize);
+    io_->seekable = 0;
     format_ = avformat_alloc_context();
     format_->pb = io_;
     // On failure this frees the context and leaves the pointer null.

@@ -28,12 +28,12 @@ protected:
 TEST_F(Sound, MusicLoopsWithoutAGapAndIsNotRestarted)
 {
     sound().playBgm(S::BGM_BOSSGAME);
-    advance(25s);
+    advance(1s);
+    const Mixer::Waveform firstTime = mixer().waveform();
+    ASSERT_NE(firstTime, Mixer::Waveform());
     sound().playBgm(S::BGM_BOSSGAME);
-    for (int tick = 0; tick < 100; ++tick) { // The track's end is at 25.6 s.
-        advance(20ms);
-        EXPECT_NE(mixer().waveform().back(), 0);
-    }
+    advance(25.6s); // The track's length.
+    EXPECT_TRUE(mixer().waveform() == firstTime);
     EXPECT_EQ(sounds, QStringList{S::BGM_BOSSGAME});
 }
 

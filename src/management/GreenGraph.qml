@@ -1,0 +1,3 @@
+import QtQuick
+
+GraphSegment { tone: Theme.clear; icon: "check" }

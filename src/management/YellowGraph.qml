@@ -1,0 +1,3 @@
+import QtQuick
+
+GraphSegment { tone: Theme.scrap; icon: "star-filled" }

@@ -1,10 +1,14 @@
-// Still empty.
+// The page of both my-words screens: it hosts the list or the card review.
 #pragma once
 
-#include "common/Screen.h"
+#include "common/components/PageSprite.h"
+#include "runtime/core/Singleton.h"
 
 namespace pelinor {
 
-class MyWordContainer : public PageSprite, public Singleton<MyWordContainer> {};
+class MyWordContainer : public PageSprite, public Singleton<MyWordContainer> {
+public:
+    void setPosition(double x = 0, double y = 0, Id id = {}) override;
+};
 
 } // namespace pelinor

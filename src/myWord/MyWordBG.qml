@@ -1,0 +1,3 @@
+import QtQuick
+
+Panel { tone: Theme.mist; lip: 4 }

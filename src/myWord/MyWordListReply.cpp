@@ -1,0 +1,35 @@
+#include "myWord/MyWordListReply.h"
+
+#include "utils/XMLLoader.h"
+
+namespace pelinor {
+
+MyWordListReply::MyWordListReply(const Xml& reply)
+    : listType(reply["listType"].text()), wordCnt(std::max(0, reply["wordCnt"].toInt()))
+{
+    for (const Xml& word : reply.children("word")) {
+        words.push_back({word["vocaIdx"].text(), word["expression"].text(), word["meaning"].text(),
+                         word["charImage"].text(), word["vocaSound"].text(),
+                         word["vocaClass"].toInt()});
+    }
+}
+
+int appendNewWords(std::vector<MyWordEntry>& loaded, const std::vector<MyWordEntry>& page)
+{
+    const size_t before = loaded.size();
+    for (const MyWordEntry& word : page) {
+        const auto end = loaded.begin() + std::ptrdiff_t(before);
+        if (std::ranges::find(loaded.begin(), end, word.vocaIdx, &MyWordEntry::vocaIdx) == end)
+            loaded.push_back(word);
+    }
+    return int(loaded.size() - before);
+}
+
+void sendMove(const QString& vocaIdx)
+{
+    data().vocaIdx = vocaIdx;
+    data().isScraped = isScrapList() ? "N" : "Y";
+    xmlLoader().onSend(Data::ACT_SCRAP);
+}
+
+} // namespace pelinor

@@ -1,0 +1,43 @@
+// The scrolling list of the my-words screen. It keeps every loaded word as data and builds rows
+// only for those near the window, so that a long list costs no more to scroll than a short one.
+#pragma once
+
+#include "myWord/MyWordListReply.h"
+#include "runtime/core/Singleton.h"
+#include "runtime/display/Clip.h"
+
+#include <map>
+
+namespace pelinor {
+
+class DragScroller;
+class MyWordList;
+
+class MyWordListContainer : public Clip, public Singleton<MyWordListContainer> {
+public:
+    MyWordListContainer();
+
+    void setPosition(double x = 355, double y = 90) { moveTo(x, y); }
+    // Appends a page.
+    void inputData(const std::vector<MyWordEntry>& page);
+    // Whether a row is still here whose word the service has been told to move.
+    bool isMovingWord() const;
+
+private:
+    void onDestroy() override;
+    int count() const { return int(words_.size()); }
+    void onCountChanged();
+    void buildRowsNearWindow();
+    MyWordList& buildRow(int index);
+    void removeRow(MyWordList& row);
+    void closeGapAtEnd(bool wasTallerThanWindow);
+    void askForNextPage();
+    void showEmptyMessage(bool isEmpty);
+
+    Node& strip_;
+    DragScroller& scroller_;
+    std::vector<MyWordEntry> words_;
+    std::map<int, MyWordList*> rows_; // By index in words_.
+};
+
+} // namespace pelinor

@@ -1,0 +1,202 @@
+#include "WordListTest.h"
+
+#include "common/Screen.h"
+
+namespace pelinor {
+namespace {
+
+class CardReview : public WordListTest {
+protected:
+    CardReview() { enter(); }
+
+    void review(int wordCount, int pageSize = 20)
+    {
+        serve(wordCount, pageSize);
+        open(Data::CONTENT_MY_WORDCARD);
+    }
+
+    void reviewByItself(int speed)
+    {
+        data().cardAuto = 1;
+        data().cardSpeed = speed;
+        review(3);
+    }
+
+    // Both begin and end on the post-it.
+    void swipeOn() { drag({1000, 330}, {700, 330}, 50ms); }
+    void swipeBack() { drag({700, 330}, {1000, 330}, 50ms); }
+
+    void memorise()
+    {
+        advance(0.5s);
+        tap("boxBtn");
+        advance(0.5s);
+    }
+
+    QString card() const
+    {
+        return text("wordTxt") + ' ' + text("nowNumTxt") + ' ' + text("totalNumTxt");
+    }
+    int plays(int word) const { return int(sounds.filter(QString("/%1.mp3").arg(word)).size()); }
+};
+
+TEST_F(CardReview, StepsAcrossPagesToTheEndAndStartsOver)
+{
+    review(3, 2);
+    swipeBack();
+    EXPECT_EQ(card(), "word1 1 / 3");
+    EXPECT_FALSE(shows("meanTxt"));
+    swipeOn();
+    service.hold("url_myWordList");
+    swipeOn();
+    swipeOn();
+    memorise();
+    EXPECT_EQ(card(), "word2 2 / 3");
+    service.release("url_myWordList");
+    settle();
+    EXPECT_EQ(card(), "word3 3 / 3");
+    EXPECT_EQ(starts(), "1 3");
+
+    for (int i = 0; i < 2; ++i) {
+        swipeOn();
+        advance(1s);
+    }
+    EXPECT_TRUE(showsText("뜻3"));
+    EXPECT_FALSE(shows("MessagePopup"));
+    tap("postBtn");
+    EXPECT_TRUE(showsText("단어 리스트의 마지막입니다."));
+    popups().dispatch(PopupContainer::POPUP_EVENT_CONFIRM);
+    settle();
+    EXPECT_EQ(card(), "word1 1 / 3");
+}
+
+TEST_F(CardReview, EndsAtTheLastWordLoadedWhenTheListHasShrunk)
+{
+    review(4, 2);
+    held.resize(2);
+    swipeOn();
+    swipeOn();
+    EXPECT_EQ(card(), "word2 2 / 2");
+}
+
+TEST_F(CardReview, MovesTheWordShownAtTheTapAndLeavesWhenNoneIsLeft)
+{
+    review(3, 2);
+    swipeOn();
+    advance(0.5s);
+    tap("starBtn");
+    tap("boxBtn");
+    swipeBack();
+    EXPECT_EQ(card(), "word2 2 / 3");
+    advance(0.5s);
+    EXPECT_EQ(service.queries("url_scrapAct"),
+              QStringList{"pIdx=123&vocaIdx=2&isScraped=N&deviceType=AD"});
+    EXPECT_EQ(card(), "word3 2 / 2");
+    memorise();
+    EXPECT_EQ(card(), "word1 1 / 1");
+    memorise();
+    EXPECT_TRUE(showsText("스크랩 단어가 없습니다."));
+    advance(2s);
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
+}
+
+TEST_F(CardReview, SpeaksAWordTwiceButOnceWhenSteppingBack)
+{
+    review(2);
+    advance(499ms);
+    EXPECT_EQ(plays(1), 0);
+    advance(200ms);
+    tap("wordBtn");
+    EXPECT_EQ(plays(1), 1);
+    swipeOn(); // While the first word still sounds.
+    advance(6s);
+    EXPECT_EQ(plays(2), 2);
+    swipeBack();
+    advance(6s);
+    EXPECT_EQ(plays(1), 2);
+    tap("wordBtn");
+    advance(6s);
+    EXPECT_EQ(plays(1), 3);
+}
+
+TEST_F(CardReview, TriesAFailedSoundAgainOnATap)
+{
+    service.fail("1.mp3");
+    review(1);
+    advance(1s);
+    service.restore("1.mp3");
+    sounds.clear();
+    tap("wordBtn");
+    EXPECT_EQ(plays(1), 1);
+}
+
+TEST_F(CardReview, LiftsThePostItAfterTheCountdownAndStepsTwoSecondsLater)
+{
+    for (const auto& [speed, length] : {std::pair{0, 10s}, {1, 7s}, {2, 5s}}) {
+        reviewByItself(speed);
+        advance(length - 1ms);
+        EXPECT_FALSE(shows("meanTxt"));
+        advance(1ms);
+        EXPECT_TRUE(shows("meanTxt"));
+        tap("playBtn"); // A countdown that has run out doesn't fire again.
+        advance(1999ms);
+        EXPECT_EQ(card(), "word1 1 / 3");
+        advance(1ms);
+        EXPECT_EQ(card(), "word2 2 / 3");
+    }
+}
+
+TEST_F(CardReview, TheCountdownWaitsForTheLearnerTheBackgroundAndTheVideo)
+{
+    reviewByItself(2);
+    advance(1s);
+    tap("playBtn");
+    minimise();
+    restore();
+    advance(30s);
+    EXPECT_EQ(frame("cover"), 6);
+
+    swipeOn();
+    advance(1s);
+    minimise();
+    advance(30s);
+    restore();
+    service.hold("url_myWordInfo");
+    tap("movBtn");
+    advance(5s);
+    tap("MyWordVideo/backBtn");
+    EXPECT_FALSE(isBusy());
+    EXPECT_EQ(frame("cover"), 6);
+
+    advance(5.5s);
+    minimise(); // With the step already due.
+    advance(60s);
+    restore();
+    EXPECT_EQ(card(), "word3 3 / 3");
+    EXPECT_EQ(frame("cover"), 1);
+    advance(1s);
+    EXPECT_EQ(frame("cover"), 6);
+}
+
+TEST_F(CardReview, ASwipeCallsOffThePendingStep)
+{
+    reviewByItself(2);
+    advance(6.5s);
+    swipeOn();
+    advance(3s);
+    EXPECT_EQ(card(), "word2 2 / 3");
+}
+
+TEST_F(CardReview, ShrinksLongTextsForThatWordOnly)
+{
+    open(Data::CONTENT_MY_WORDCARD);
+    const double usual = item("wordTxt").height();
+    swipeOn();
+    EXPECT_LE(item("wordTxt").width(), 420);
+    EXPECT_LE(item("meanTxt").width(), 440);
+    swipeOn();
+    EXPECT_EQ(item("wordTxt").height(), usual);
+}
+
+} // namespace
+} // namespace pelinor

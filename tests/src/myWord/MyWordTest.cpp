@@ -1,0 +1,170 @@
+#include "WordListTest.h"
+
+#include "common/Screen.h"
+
+namespace pelinor {
+namespace {
+
+class MyWords : public WordListTest {
+protected:
+    void pullUp()
+    {
+        drag({700, 600}, {700, 120});
+        advance(1s);
+    }
+
+    // Top to bottom, of the rows that are built: "1 2 4".
+    QString rows() const
+    {
+        std::map<double, QString> byHeight;
+        for (int i = 0; i < count("MyWordList"); ++i) {
+            const QString row = QString("MyWordList[%1]").arg(i);
+            byHeight[item(row).y()] = text(row + "/engText").mid(4);
+        }
+        QStringList words;
+        for (const auto& [y, word] : byHeight) {
+            EXPECT_EQ(y, byHeight.begin()->first + 133 * words.size());
+            words << word;
+        }
+        return words.join(' ');
+    }
+
+    // In the window's rows, counted from 0.
+    void tapMove(int row) { tapAt({1030, 160. + 133 * row}); }
+    void tapVideo(int row) { tapAt({920, 160. + 133 * row}); }
+    QString lastQuery() const { return service.queries("url_myWordList").last(); }
+};
+
+TEST_F(MyWords, ArrowsWrapAndTakeEffectOnSearchButNotOnTheNextPage)
+{
+    serve(12, 6);
+    open(Data::CONTENT_MY_WORD);
+    tap("orderLeftBtn");
+    tap("typeLeftBtn");
+    EXPECT_EQ(text("wordOrderText"), "알파벳 역순");
+    EXPECT_EQ(text("wordTypeText"), "접속사");
+
+    service.hold("url_myWordList");
+    pullUp();
+    EXPECT_EQ(lastQuery(), "pIdx=123&sType=1&sOpt=1&sOpt2=A&sStart=7&deviceType=AD");
+    popups().addPopup(PopupContainer::POPUP_NETWORK);
+    tap("closeBtn");
+    service.release("url_myWordList");
+    settle();
+    EXPECT_EQ(lastQuery(), "pIdx=123&sType=1&sOpt=1&sOpt2=A&sStart=7&deviceType=AD");
+
+    tap("searchBtn");
+    EXPECT_EQ(lastQuery(), "pIdx=123&sType=1&sOpt=4&sOpt2=7&sStart=1&deviceType=AD");
+    tap("orderRightBtn");
+    tap("wordViewBtn");
+    EXPECT_EQ(lastQuery(), "pIdx=123&sType=2&sOpt=1&sOpt2=7&sStart=1&deviceType=AD");
+    EXPECT_EQ(frame("subTitle"), 2);
+    tapMove(0);
+    EXPECT_EQ(service.queries("url_scrapAct"),
+              QStringList{"pIdx=123&vocaIdx=1&isScraped=Y&deviceType=AD"});
+}
+
+TEST_F(MyWords, PagesOnFromBehindTheRowsThatMovesHaveLeft)
+{
+    serve(9, 7);
+    open(Data::CONTENT_MY_WORD);
+    tapMove(1);
+    advance(0.1s);
+    tapMove(2);
+    tapMove(2);
+    advance(1s);
+    EXPECT_EQ(rows(), "1 4 5 6 7");
+    EXPECT_EQ(text("listTotalNumText"), "7");
+    pullUp();
+    pullUp();
+    EXPECT_EQ(rows(), "1 4 5 6 7 8 9");
+    EXPECT_EQ(starts(), "1 6");
+    EXPECT_EQ(item("strip").y(), 540 - 7 * 133);
+}
+
+TEST_F(MyWords, AsksAgainForAPageThatCrossedAMove)
+{
+    serve(8, 6);
+    open(Data::CONTENT_MY_WORD);
+    service.hold("url_myWordList");
+    pullUp();
+    tapMove(0);
+    advance(1s);
+    service.release("url_myWordList");
+    settle();
+    EXPECT_EQ(starts(), "1 7 6");
+    EXPECT_EQ(rows(), "1 2 4 5 6 7 8");
+    EXPECT_EQ(text("listTotalNumText"), "7");
+}
+
+TEST_F(MyWords, ShowsNoWordTwiceAfterAFailedMove)
+{
+    serve(8, 6);
+    open(Data::CONTENT_MY_WORD);
+    service.fail("url_scrapAct");
+    tapMove(0);
+    tap("closeBtn");
+    advance(1s);
+    pullUp();
+    EXPECT_EQ(rows(), "2 3 4 5 6 7 8");
+}
+
+TEST_F(MyWords, RefillsAListTooShortToDragAndCallsOnlyAnEmptyOneEmpty)
+{
+    serve(7, 5);
+    open(Data::CONTENT_MY_WORD);
+    service.hold("url_myWordList");
+    for (int moved = 0; moved < 7; ++moved) {
+        if (moved == 5) {
+            EXPECT_EQ(rows(), "");
+            EXPECT_EQ(text("messageTxt"), "");
+            service.release("url_myWordList");
+            settle();
+            EXPECT_EQ(rows(), "6 7");
+        }
+        tapMove(0);
+        advance(1s);
+    }
+    EXPECT_EQ(text("messageTxt"), "스크랩 단어가 없습니다.");
+    tap("cardBtn");
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
+}
+
+TEST_F(MyWords, BuildsOnlyTheRowsNearTheWindow)
+{
+    serve(2000, 2000);
+    open(Data::CONTENT_MY_WORD);
+    for (int i = 0; i < 4; ++i)
+        pullUp();
+    const int top = int((5 - item("strip").y()) / 133);
+    EXPECT_GT(top, 20);
+    EXPECT_EQ(count("MyWordList"), 11);
+    EXPECT_TRUE(rows().startsWith(QString::number(top - 2) + ' '));
+}
+
+TEST_F(MyWords, PlaysAVideoForATapOnlyAndFetchesThePageItDisplaced)
+{
+    serve(8, 6);
+    open(Data::CONTENT_MY_WORD);
+    drag({920, 150}, {920, 170}, 50ms);
+    advance(1s);
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
+
+    service.hold("url_myWordList");
+    service.hold("url_myWordInfo");
+    pullUp();
+    tapVideo(0);
+    EXPECT_EQ(service.queries("url_myWordInfo"), QStringList{"pIdx=123&vocaIdx=3&deviceType=AD"});
+    EXPECT_TRUE(isBusy());
+    EXPECT_FALSE(sounding().contains(SoundComponent::BGM_BASIC));
+
+    tap("MyWordVideo/backBtn");
+    EXPECT_FALSE(isBusy());
+    service.release("url_myWordList");
+    settle();
+    EXPECT_EQ(rows(), "1 2 3 4 5 6 7 8");
+    EXPECT_TRUE(sounding().contains(SoundComponent::BGM_BASIC));
+}
+
+} // namespace
+} // namespace pelinor

@@ -1,0 +1,48 @@
+#include "Gallery.h"
+
+namespace pelinor::gallery {
+namespace {
+
+const Scene list("my-words", [](Studio& app) {
+    app.open(Data::CONTENT_MY_WORD);
+    app.shoot("my-words");
+    app.service.on(
+        "url_myWordList",
+        harness::fixture("replies/url_myWordList.xml").replace("<listType>1", "<listType>2"));
+    app.tap("wordViewBtn");
+    app.drag({700, 500}, {700, 400});
+    app.advance(1s);
+    app.tap("MyWordList[3]/btn");
+    app.advance(0.15s);
+    app.shoot("my-words-memorised");
+    app.service.on("url_myWordList", "<r><listType>1</listType><wordCnt>0</wordCnt></r>");
+    app.tap("scrapBtn");
+    app.shoot("my-words-empty");
+});
+
+const Scene review("my-words-review", [](Studio& app) {
+    app.open(Data::CONTENT_MY_WORDCARD);
+    app.advance(0.9s);
+    app.shoot("review-card");
+    app.tap("postBtn");
+    app.advance(0.25s);
+    app.shoot("review-lifting");
+    app.advance(1s);
+    app.tap("postBtn");
+    app.advance(0.15s);
+    app.shoot("review-sliding");
+    app.advance(1s);
+    app.tap("postBtn");
+    app.advance(1s);
+    app.shoot("review-long-word");
+
+    data().cardAuto = 1;
+    app.open(Data::CONTENT_MY_WORDCARD);
+    app.advance(4s);
+    app.tap("boxBtn");
+    app.advance(0.2s);
+    app.shoot("review-auto");
+});
+
+} // namespace
+} // namespace pelinor::gallery

@@ -16,6 +16,8 @@ constexpr int kLargestPictureSide = 4096;
 
 QImage decodePicture(QByteArray bytes)
 {
+    if (bytes.isEmpty())
+        return {};
     const bool isJpeg = bytes.startsWith("\xFF\xD8");
     // The JPEG decoder would paint the missing part grey: look for an end after the last scan.
     if (isJpeg && bytes.lastIndexOf("\xFF\xD9") < bytes.lastIndexOf("\xFF\xDA"))

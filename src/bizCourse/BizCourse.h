@@ -1,10 +1,20 @@
-// Still empty.
+// The day map of a course: up to four groups of up to ten days, beside the learner's panel.
 #pragma once
 
 #include "common/Screen.h"
 
 namespace pelinor {
 
-class BizCourse : public PageSprite, public Singleton<BizCourse> {};
+class BizCourse : public PageSprite, public Singleton<BizCourse> {
+public:
+    BizCourse();
+
+private:
+    void onLoadComplete(const Xml& reply) override;
+    void bindDays(const Xml& reply);
+};
+
+// Steps to the next day of the same day group: into its boss quiz, or else back to the day map.
+void goToNextDay();
 
 } // namespace pelinor

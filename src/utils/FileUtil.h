@@ -49,6 +49,7 @@ public:
     void removeFile(const QString& path);
     // Fetches a course's file list into commonData and compares its release date.
     void versionChk(const QString& fileListAddress, const QString& rememberedDate);
+    void cancelVersionChk() { versionCheck_.cancel(); }
     // Reports DOWN_PASS at once for a folder, a stored file and a target outside the data folder.
     void downFile(const QString& source, QString target);
 

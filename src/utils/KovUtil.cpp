@@ -50,6 +50,13 @@ void KovUtil::resizeTxt(TextField& field, double width, int startSize)
         field.setFontSize(std::max(field.fontSize() - kStep, kSmallest));
 }
 
+void KovUtil::fitTxt(TextField& field, const QString& text, double width, int startSize)
+{
+    field.setText(text);
+    if (field.textWidth() > width)
+        resizeTxt(field, width, startSize);
+}
+
 void KovUtil::resizeRect(Bitmap& picture, QSize box)
 {
     const QSize fitted = picture.image().size().scaled(box, Qt::KeepAspectRatio);

@@ -48,7 +48,6 @@ const std::vector<Variation> kVariations{
     {"url_setUp", "speedMiniGame", {"0", "2"}},
     {"url_selectDay", "status", {"studying"}},
     {"url_selectDay", "dayProgress", {"0"}},
-    {"url_selectWordKnown", "viewType", {"MULTI"}},
     {"url_selectWord", "status", {"clear", "skipped"}},
     {"url_wordInfo", "miniGame", {"slider", "spinner", "sequencer"}},
     {"url_wordInfo", "expression", {"a", "go", "look it up", "it's 9 o'clock"}},

@@ -21,4 +21,12 @@ void PageSprite::requestData(Id id)
     });
 }
 
+void PageSprite::addPanel(const char* art, const QRectF& frame)
+{
+    Node& panel = create<Node>(art);
+    panel.moveTo(frame.topLeft());
+    panel.setSize(frame.width(), frame.height());
+    addChildAt(panel, 1);
+}
+
 } // namespace pelinor

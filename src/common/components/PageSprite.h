@@ -17,6 +17,8 @@ public:
 protected:
     // For pages that make their request later, or more than once.
     void requestData(Id id);
+    // Stretches a background just above the bottom-most child of the page's art.
+    void addPanel(const char* art, const QRectF& frame);
 
     virtual void onLoadComplete(const Xml& /*reply*/) {}
     // A request failed while the page was waiting. The network dialog is up.

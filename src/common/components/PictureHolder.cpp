@@ -34,4 +34,12 @@ void PictureHolder::loadToSize(const QString& mediaPath, Box fallback,
     });
 }
 
+void PictureHolder::loadCentred(const QString& mediaPath, Box fallback, OnShown onShown)
+{
+    load(mediaPath, fallback, [=](Bitmap& shown, bool isPicture) {
+        shown.moveTo(-int(shown.width() / 2), -int(shown.height() / 2));
+        onShown(shown, isPicture);
+    });
+}
+
 } // namespace pelinor

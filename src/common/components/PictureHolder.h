@@ -23,6 +23,8 @@ public:
     void load(const QString& mediaPath, Box fallback, OnShown onShown = {});
     // The same, with the picture stretched to the size of the box.
     void loadToSize(const QString& mediaPath, Box fallback, std::function<void()> onShown = {});
+    // The same, with what is shown centred on the origin.
+    void loadCentred(const QString& mediaPath, Box fallback, OnShown onShown);
 
 private:
     Handle loading_;

@@ -1,0 +1,3 @@
+import QtQuick
+
+CourseClipBG { width: 710; height: 326 }

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    Item { objectName: "cardContainer" }
+    TopComponent { objectName: "topMc" }
+}

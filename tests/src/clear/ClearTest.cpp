@@ -1,0 +1,51 @@
+#include "Test.h"
+
+#include "common/components/SoundComponent.h"
+
+namespace pelinor {
+namespace {
+
+using Clear = AppTest;
+
+TEST_F(Clear, TheDayShowsMeaningsScrapsAndLeavesPastTheGroupsEnd)
+{
+    open(Data::CONTENT_DAY_CLEAR);
+    advance(1.3s);
+    tap("DayClearListClip[2]");
+    EXPECT_EQ(label("DayClearTag"), "R2");
+    tap("DayClearListClip[9]");
+    advance(0.3s);
+    EXPECT_TRUE(showsText("사진을 찍다"));
+    tap("DayClearListClip[9]");
+    advance(0.3s);
+    EXPECT_FALSE(shows("DayClearTag"));
+    tap("scrapBtn[1]");
+    EXPECT_EQ(service.queries("url_scrapAct"),
+              QStringList{"pIdx=123&vocaIdx=102&isScraped=N&deviceType=AD"});
+
+    movies.behaviour = harness::FakeMovieServer::Unreachable;
+    tap("movBtn");
+    advance(1s);
+    tap("MyWordVideo/backBtn");
+    EXPECT_FALSE(isBusy());
+
+    data().dayNum = 9;
+    tap("nextBtn");
+    EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
+    EXPECT_EQ(data().dayOrder, "");
+}
+
+TEST_F(Clear, TheCoursesTotalsCountUpInTurnAndFallSilentOnLeaving)
+{
+    open(Data::CONTENT_COURSE_CLEAR);
+    advance(1.5s);
+    EXPECT_EQ(text("studyTxt"), "60");
+    EXPECT_EQ(text("completeTxt"), "0");
+    advance(2s);
+    EXPECT_EQ(text("studyTxt"), "120");
+    tap("backBtn");
+    EXPECT_EQ(sounding(), QStringList{SoundComponent::BGM_BASIC});
+}
+
+} // namespace
+} // namespace pelinor

@@ -1,0 +1,104 @@
+#include "Test.h"
+
+#include "popup/PopupContainer.h"
+
+namespace pelinor {
+namespace {
+
+class Courses : public AppTest {
+protected:
+    double listY() { return item("courseRows").y(); }
+};
+
+TEST_F(Courses, ThePageWaitsForEveryIconAndALateOneDoesNoHarm)
+{
+    const QString icon = "pic/230x230/FFE3DD/1F34E.png";
+    service.fail("pic/230x230/DDEDFD/2708.png");
+    service.hold(icon);
+    open(Data::CONTENT_SELECT_COURSE);
+    EXPECT_TRUE(isBusy() && !shows("SelectCourse"));
+    service.release(icon);
+    settle();
+    EXPECT_EQ(count("CourseClip"), 5);
+    EXPECT_EQ(text("expText"), "640 / 1000");
+    EXPECT_EQ(screenshot().pixelColor(centreOf("CourseClip[1]/imageSp").toPoint()),
+              QColor(0xD0C9C4));
+
+    service.hold(icon);
+    open(Data::CONTENT_SELECT_COURSE);
+    open(Data::CONTENT_MAIN);
+    service.release(icon);
+    settle();
+    EXPECT_FALSE(shows("CourseClip"));
+}
+
+TEST_F(Courses, TheListFollowsCoastsAndSpringsBackAndADragIsNoTap)
+{
+    open(Data::CONTENT_SELECT_COURSE);
+    advance(5ms);
+    press({300, 380});
+    moveTo({300, 360});
+    advance(kFrame);
+    EXPECT_EQ(listY(), 15 - 30);
+    moveTo({300, 353});
+    advance(kFrame);
+    release();
+    advance(1s);
+    EXPECT_EQ(listY(), 15 - 30 - 10 - 24);
+    EXPECT_FALSE(data().isPopup);
+
+    drag({300, 150}, {300, 600});
+    EXPECT_GT(listY(), 15);
+    advance(1s);
+    EXPECT_EQ(listY(), 15);
+    drag({300, 600}, {300, 120});
+    advance(1s);
+    EXPECT_EQ(listY(), 15 + 510 - 790);
+    EXPECT_EQ(item("ScrollCursor").y(), 445);
+}
+
+TEST_F(Courses, TheChooserOpensTheTappedCourseButNoLockedOne)
+{
+    open(Data::CONTENT_SELECT_COURSE);
+    tap("CourseClip[2]");
+    EXPECT_FALSE(data().isPopup);
+    tap("CourseClip[1]");
+    EXPECT_EQ(item("SubCourse[4]").position(), QPointF(105, 450));
+    EXPECT_EQ(label("SubCourse[2]"), "ready");
+    tap("SubCourse[3]");
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+    tap("SubCourse[2]");
+    EXPECT_EQ(std::tuple(data().courseNum, data().courseGroupIdx, data().subCourseNum),
+              std::tuple(1, 8, 2));
+    EXPECT_EQ(service.queries("url_selectDay"), QStringList{"pIdx=123&courseIdx=23&deviceType=AD"});
+    EXPECT_FALSE(data().isPopup);
+}
+
+TEST_F(Courses, ASingleCourseSkipsTheChooserOnlyWhenItsFilesAreCurrent)
+{
+    service.on("files", "<l><releasedDate>9</releasedDate></l>");
+    open(Data::CONTENT_SELECT_COURSE);
+    tap("CourseClip[0]");
+    EXPECT_EQ(item("SubCourse").position(), QPointF(330, 320));
+    tap("closeBtn");
+    data()
+        .logInfoXML.ensure("courseGroup")
+        .ensure("courseGroup7")
+        .ensure("course1")
+        .set("releasedDate", "9");
+    tap("CourseClip[0]");
+    EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
+}
+
+TEST_F(Courses, EveryOneOfManyCoursesIsWithinReach)
+{
+    enter();
+    data().courseGroupObj =
+        *Xml::parse("<g><courses>" + QByteArray("<course/>").repeated(13) + "</courses></g>");
+    popups().addPopup(PopupContainer::POPUP_SELECT_COURSE);
+    tap("SubCourse[12]");
+    EXPECT_EQ(data().subCourseNum, 12);
+}
+
+} // namespace
+} // namespace pelinor

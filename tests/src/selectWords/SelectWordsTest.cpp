@@ -1,0 +1,47 @@
+#include "Test.h"
+
+namespace pelinor {
+namespace {
+
+using Carousel = AppTest;
+
+TEST_F(Carousel, SlidesToATabAndStartsOnlyTheCardAtRest)
+{
+    open(Data::CONTENT_SELECT_WORD);
+    EXPECT_EQ(item("cardContainer").x(), -1980);
+    tapAt({73 + 110 * 9, 590});
+    advance(0.79s);
+    tapAt({570, 405});
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD);
+    advance(0.4s);
+    EXPECT_FALSE(shows("_btnR"));
+    tap("_btnL");
+    advance(0.7s);
+    tapAt({570, 405});
+    EXPECT_EQ(screen(), Data::CONTENT_EPISODE_WORD);
+    EXPECT_EQ(data().cellOrder, "9");
+}
+
+TEST_F(Carousel, TheStampOfAStudiedWordTogglesItsScrap)
+{
+    service.on("url_selectWord", harness::fixture("replies/url_selectWord.xml")
+                                     .replace("<currentWord>4", "<currentWord>-7"));
+    open(Data::CONTENT_SELECT_WORD);
+    advance(1s);
+    tap("scrapSp");
+    EXPECT_EQ(label("scrapSp"), "scrap");
+    EXPECT_EQ(service.queries("url_scrapAct"),
+              QStringList{"pIdx=123&vocaIdx=101&isScraped=Y&deviceType=AD"});
+}
+
+TEST_F(Carousel, AnEmptyDayShowsOnlyTheTopBar)
+{
+    service.on("url_selectWord", "<r/>");
+    open(Data::CONTENT_SELECT_WORD);
+    EXPECT_FALSE(isBusy());
+    tap("backBtn");
+    EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
+}
+
+} // namespace
+} // namespace pelinor

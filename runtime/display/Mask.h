@@ -9,11 +9,7 @@ class Mask : public Node {
 public:
     using Node::Node;
 
-    explicit Mask(const QRectF& window) : Node("Mask")
-    {
-        moveTo(window.topLeft());
-        setSize(window.width(), window.height());
-    }
+    explicit Mask(const QRectF& window) : Node("Mask") { setFrame(window); }
 
     // Where to add what is masked. It has the coordinates of the mask's parent.
     Node& contents() { return child<Node>("maskContents"); }

@@ -188,6 +188,12 @@ void Node::setSize(double width, double height)
     setHeight(height);
 }
 
+void Node::setFrame(const QRectF& frame)
+{
+    moveTo(frame.topLeft());
+    setSize(frame.width(), frame.height());
+}
+
 void Node::setWidth(double width)
 {
     item_->setWidth(width);

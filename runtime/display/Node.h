@@ -84,6 +84,8 @@ public:
     double height() const;
     // Stretches art that is drawn to any size (panels, bars, pictures) or sets a tap area.
     void setSize(double width, double height);
+    // moveTo() and setSize() in one.
+    void setFrame(const QRectF& frame);
     void setWidth(double width);
     void setHeight(double height);
 

@@ -72,16 +72,22 @@ void TextField::setHtml(const QString& html)
     show(formattingOnly(html), Qt::RichText);
 }
 
-void TextField::setFormat(int from, int length, const Format& format)
+void TextField::setFormat(const std::vector<Run>& runs, const Format& format)
 {
+    QString style = QString("letter-spacing:%1px;").arg(format.letterSpacing);
+    if (format.size > 0)
+        style += QString("font-size:%1px;").arg(format.size);
+    if (format.color.isValid())
+        style += "color:" + format.color.name() + ';';
+
     const QString plain = text();
-    const QString style = QString("font-size:%1px;color:%2;letter-spacing:%3px;")
-                              .arg(format.size)
-                              .arg(format.color.name())
-                              .arg(format.letterSpacing);
-    show(span(plain.left(from)) + span(plain.mid(from, length), style) +
-             span(plain.mid(from + length)),
-         Qt::RichText);
+    QString markup;
+    int done = 0;
+    for (const auto& [from, length] : runs) {
+        markup += span(plain.mid(done, from - done)) + span(plain.mid(from, length), style);
+        done = from + length;
+    }
+    show(markup + span(plain.mid(done)), Qt::RichText);
 }
 
 void TextField::show(const QString& content, Qt::TextFormat format)

@@ -10,10 +10,15 @@ namespace pelinor {
 
 class TextField : public Node {
 public:
+    struct Run {
+        int from;
+        int length;
+    };
+    // What is left out stays as the field has it.
     struct Format {
-        int size;
+        int size = 0;
         QColor color;
-        int letterSpacing = 0;
+        double letterSpacing = 0;
     };
 
     using Node::Node;
@@ -24,8 +29,8 @@ public:
     void setNumber(qint64 number) { setText(QString::number(number)); }
     // Keeps bold, italics, underline, colour and line breaks, and drops everything else.
     void setHtml(const QString& html);
-    // Gives a run of the current text a format of its own.
-    void setFormat(int from, int length, const Format& format);
+    // Gives runs of the current text, in ascending order, a format of their own.
+    void setFormat(const std::vector<Run>& runs, const Format& format);
 
     int fontSize() const;
     void setFontSize(int size);

@@ -51,7 +51,7 @@ void SummaryContainer::setRank(int rank)
     const QString number = QString::number(rank == kUnranked ? kLowestRank : rank);
     TextField& field = child<TextField>("rankTxt");
     field.setText(lead + number + (rank == kUnranked ? " 위 이하" : " 위"));
-    field.setFormat(int(lead.size()), int(number.size()),
+    field.setFormat({{int(lead.size()), int(number.size())}},
                     {.size = 28, .color = Qt::red, .letterSpacing = -2});
 }
 

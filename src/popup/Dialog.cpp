@@ -4,8 +4,7 @@ namespace pelinor {
 
 void Dialog::layOutFrame(const QRectF& frame)
 {
-    moveTo(frame.topLeft());
-    setSize(frame.width(), frame.height());
+    setFrame(frame);
     addBackground("PopupComponentsBgBitmap", frame.width() + 48, frame.height() + 34);
     KovBtn& closeBtn = child<KovBtn>("closeBtn");
     closeBtn.moveTo(frame.width() - 80, 11);
@@ -15,8 +14,7 @@ void Dialog::layOutFrame(const QRectF& frame)
 void Dialog::addBackground(const char* art, double width, double height)
 {
     Node& background = create<Node>(art);
-    background.moveTo(-11, -14);
-    background.setSize(width, height);
+    background.setFrame({-11, -14, width, height});
     addChildAt(background, 0);
 }
 

@@ -1,49 +1,40 @@
 #include "common/components/LevelPanel.h"
 
 #include "common/Screen.h"
-#include "common/components/LevelBar.h"
 
 namespace pelinor {
 
-void LevelPanel::setStudyInfo(const Xml& studyInfo)
+void LevelPanel::setInputData(const Xml& studyInfo)
 {
-    studyInfo_ = studyInfo;
-    oldExperience_ = std::exchange(data().pExp, studyInfo["pExp"].toInt());
-    const int oldPercent = std::exchange(data().levelPercent, studyInfo["levelPercent"].toInt());
-
-    const qint64 level = studyInfo["pLevel"].toInt();
-    showLevel(isPromoted() ? level - 1 : level);
-    showExperience(oldExperience_);
-    child<LevelBar>("levelBar").setPercent(oldPercent);
+    info_ = studyInfo;
+    expBefore_ = std::exchange(data().pExp, info_["pExp"].toInt());
+    showLevel(qint64(info_["pLevel"].toInt()) - (isPromoted() ? 1 : 0));
+    showExp(expBefore_);
+    bar_.setPercent(std::exchange(data().levelPercent, info_["levelPercent"].toInt()));
 }
 
 void LevelPanel::play()
 {
-    tween(oldExperience_, studyInfo_["pExp"].toInt(), 1s).onUpdate([this](double points) {
-        showExperience(int(points));
-    });
-
-    LevelBar& bar = child<LevelBar>("levelBar");
-    const double percent = studyInfo_["levelPercent"].toNumber();
+    tween(expBefore_, info_["pExp"].toInt(), 1s).onUpdate([this](double exp) { showExp(exp); });
+    const double percent = info_["levelPercent"].toNumber();
     if (!isPromoted()) {
-        bar.moveToPercent(percent, 1s);
+        bar_.moveToPercent(percent, 1s);
         return;
     }
-    const Xml level = studyInfo_["pLevel"];
-    bar.promote(
-        percent, [this, level] { showLevel(level.toInt()); },
-        [this, level] { popups().addLevelUP(studyInfo_["levelUpImage"].text(), level.text()); });
+    bar_.promote(
+        percent, [this] { showLevel(info_["pLevel"].toInt()); },
+        [this] { popups().addLevelUP(info_["levelUpImage"].text(), info_["pLevel"].text()); });
 }
 
 void LevelPanel::showLevel(qint64 level)
 {
-    child<TextField>("levelTxt").setText(QString("Lv. %1").arg(level));
+    child<TextField>("levelTxt").setText("Lv. " + QString::number(level));
 }
 
-void LevelPanel::showExperience(int points)
+void LevelPanel::showExp(double exp)
 {
-    const int needed = studyInfo_["maxExp"].toInt();
-    child<TextField>("expTxt").setText(QString("%1 / %2").arg(points).arg(needed));
+    child<TextField>("expTxt").setText(
+        QString("%1 / %2").arg(int(exp)).arg(info_["maxExp"].toInt()));
 }
 
 } // namespace pelinor

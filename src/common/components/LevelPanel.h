@@ -1,8 +1,7 @@
-// The learner's level, experience and level bar, moving from what they were before a game to what
-// the service says they are after it.
+// The learner's level, bar and experience on a results screen, moving from old values to new.
 #pragma once
 
-#include "runtime/display/Node.h"
+#include "common/components/LevelBar.h"
 #include "runtime/net/Xml.h"
 
 namespace pelinor {
@@ -11,18 +10,19 @@ class LevelPanel : public Node {
 public:
     using Node::Node;
 
-    // Shows the old values, which Data holds, and stores the new ones there.
-    void setStudyInfo(const Xml& studyInfo);
-    bool isPromoted() const { return studyInfo_["isPromoted"] == "Y"; }
-    // Moves to the new values; a promotion ends with the level-up dialog.
+    // Shows the values before the result, and leaves the new ones in Data.
+    void setInputData(const Xml& studyInfo);
+    bool isPromoted() const { return info_["isPromoted"] == "Y"; }
+    // A promotion ends in the level-up dialog.
     void play();
 
 private:
     void showLevel(qint64 level);
-    void showExperience(int points);
+    void showExp(double exp);
 
-    Xml studyInfo_;
-    int oldExperience_ = 0;
+    LevelBar& bar_ = child<LevelBar>("levelBar");
+    Xml info_;
+    int expBefore_ = 0;
 };
 
 } // namespace pelinor

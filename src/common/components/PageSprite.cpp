@@ -24,8 +24,7 @@ void PageSprite::requestData(Id id)
 void PageSprite::addPanel(const char* art, const QRectF& frame)
 {
     Node& panel = create<Node>(art);
-    panel.moveTo(frame.topLeft());
-    panel.setSize(frame.width(), frame.height());
+    panel.setFrame(frame);
     addChildAt(panel, 1);
 }
 

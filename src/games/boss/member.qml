@@ -1,0 +1,3 @@
+import QtQuick
+
+RoundBadge { size: 112; icon: "user"; tone: Theme.bar }

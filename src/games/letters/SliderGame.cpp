@@ -1,0 +1,45 @@
+#include "games/letters/SliderGame.h"
+
+#include "common/Screen.h"
+
+namespace pelinor {
+namespace {
+
+constexpr int kBoxes = 12;
+constexpr double kBeltStart = -960;
+constexpr double kBeltEnd = 120;
+
+} // namespace
+
+SliderGame::SliderGame()
+    : LetterGame("SliderGame", {.wordMiddleY = 220, .meaningY = 315, .mostDistinctBlanks = kBoxes})
+{
+}
+
+void SliderGame::createBoxes(const QString& blankedLetters)
+{
+    const QString letters = KovUtil::outputABC(blankedLetters, kBoxes / 2).repeated(2).left(kBoxes);
+    for (int index = 0; const QChar letter : letters) {
+        addBox(listContainer_, "SliderSelectBox", letter, [this, letter](Clip&) {
+            sound().playGameEffect(SoundComponent::EFFECT_SELECTALPHABET);
+            judge(letter);
+        }).moveTo(180 * index++, 470);
+    }
+    listContainer_.setX(kBeltStart);
+    listContainer_.after(50ms, [this] { tweenListContainer(); });
+}
+
+// The run is six boxes long and the letters repeat after six, so the jump back can't be seen.
+void SliderGame::tweenListContainer()
+{
+    listContainer_.setX(kBeltStart);
+    tween(listContainer_, 5s).x(kBeltEnd).linear().onComplete([this] { tweenListContainer(); });
+}
+
+void SliderGame::gameStop()
+{
+    LetterGame::gameStop();
+    listContainer_.cancelJobs();
+}
+
+} // namespace pelinor

@@ -1,0 +1,21 @@
+// The learner fills the blanks by tapping letters that pass on an endless belt.
+#pragma once
+
+#include "games/letters/LetterGame.h"
+
+namespace pelinor {
+
+class SliderGame : public LetterGame, public GameSingleton<SliderGame> {
+public:
+    SliderGame();
+
+    void gameStop() override;
+
+private:
+    void createBoxes(const QString& blankedLetters) override;
+    void tweenListContainer();
+
+    Node& listContainer_ = child<Node>("listContainer");
+};
+
+} // namespace pelinor

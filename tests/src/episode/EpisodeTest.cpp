@@ -1,0 +1,186 @@
+#include "Test.h"
+
+#include "common/Screen.h"
+#include "common/components/VideoComponent.h"
+#include "episode/NextWord.h"
+#include "support/GamePlayer.h"
+
+namespace pelinor {
+namespace {
+
+using Server = harness::FakeMovieServer;
+
+class Episodes : public AppTest {
+protected:
+    void begin()
+    {
+        if (!shows("Pelinor"))
+            enter();
+        data().cellOrder = "4";
+        open(Data::CONTENT_EPISODE_WORD);
+        advance(0.1s);
+    }
+
+    void flipToMovie()
+    {
+        begin();
+        tap("imageSp");
+        advance(0.5s);
+    }
+
+    static double movieTime() { return VideoComponent::getInstance().nsTime(); }
+
+    harness::GamePlayer player{*this};
+};
+
+TEST(NextWord, FollowsTheUnstudiedWordsThenTheList)
+{
+    const auto go = [](const QString& statuses, const char* from, bool wasNew,
+                       Direction direction) {
+        QString list;
+        for (int seq = 1; const QChar status : statuses)
+            list += QString("<word><wordSeq>%1</wordSeq><status>%2</status></word>")
+                        .arg(seq++)
+                        .arg(status == 'y' ? "yet" : "clear");
+        return destinationAfter(*Xml::parse("<r>" + list.toUtf8() + "</r>"), from, wasNew,
+                                direction);
+    };
+    using enum Direction;
+    EXPECT_EQ(go("yccy", "2", true, Next), (Destination{Data::CONTENT_EPISODE_WORD, "4"}));
+    EXPECT_EQ(go("cycc", "3", true, Back), (Destination{Data::CONTENT_SELECT_WORD, "2"}));
+    EXPECT_EQ(go("cccc", "2", true, Back), (Destination{Data::CONTENT_DAY_CLEAR, "2"}));
+    EXPECT_EQ(go("cccc", "2", false, Next), (Destination{Data::CONTENT_EPISODE_WORD, "3"}));
+    EXPECT_EQ(go("cccc", "4", false, Next), (Destination{Data::CONTENT_SELECT_WORD, "4"}));
+    EXPECT_EQ(go("", "2", true, Next), (Destination{Data::CONTENT_SELECT_WORD, "2"}));
+}
+
+TEST_F(Episodes, RunFromTheCardThroughMovieAndGameToTheSummary)
+{
+    begin();
+    EXPECT_EQ(service.queries("url_skipAct"), QStringList{"logCellSubIdx=555&deviceType=AD"});
+    tap("EpisodeCard/scrapBtn");
+    advanceUntil([this] { return !shows("EpisodeCard"); });
+    EXPECT_EQ(service.queries("sound/elephant.mp3").size(), 2);
+    EXPECT_EQ(label("scrapBtn/bg"), "Y");
+    EXPECT_EQ(movieTime(), 0);
+    advance(1.5s);
+    EXPECT_EQ(item("EpisodeWordBubble").position(), QPointF(284, -128));
+
+    advanceUntil([this] { return shows("CrusherSelectBox"); });
+    EXPECT_FALSE(shows("EpisodeVideo"));
+    player.solve("elephant");
+    advance(8s);
+    EXPECT_EQ(text("scoreTxt"), "90");
+    EXPECT_EQ(text("bonusTxt"), "Bonus 10 +");
+    EXPECT_EQ(text("expTxt"), "730 / 1000");
+    EXPECT_FALSE(shows("CrusherGame"));
+    tap("nextBtn");
+    EXPECT_EQ(service.queries("url_selectWord").last().section('&', -1), "currentCellOrder=4");
+    EXPECT_EQ(data().cellOrder, "5");
+}
+
+TEST_F(Episodes, LeavingAtAnyMomentLeavesNothingRunningOrSounding)
+{
+    for (Duration moment = 0s; moment < 32s; moment += 730ms) {
+        begin();
+        advance(moment);
+        open(Data::CONTENT_MAIN);
+        busy().removeLoading();
+        sounds.clear();
+        service.requests.clear();
+        EXPECT_EQ(sounding(), QStringList()) << moment.count();
+        advance(4s);
+        EXPECT_TRUE(sounds.isEmpty() && service.requests.empty() && !clock.alarm) << moment.count();
+    }
+}
+
+TEST_F(Episodes, TheMoviePausesRepeatsAndRestartsAfterMinimising)
+{
+    flipToMovie();
+    advance(0.7s);
+    tap("hitVideo");
+    const QPointF bubble = item("EpisodeWordBubble").position();
+    const double pausedAt = movieTime();
+    advance(5s);
+    EXPECT_EQ(movieTime(), pausedAt);
+    EXPECT_EQ(item("EpisodeWordBubble").position(), bubble);
+
+    tap("hitVideo");
+    tap("repeatBtn");
+    advance(3.6s);
+    EXPECT_TRUE(shows("EpisodeWordBubble")) << "It flies again in the replay";
+
+    minimise();
+    restore();
+    advance(5s);
+    EXPECT_EQ(movieTime(), 0);
+    tap("hitVideo");
+    advance(1.2s);
+    EXPECT_NEAR(movieTime(), 1, 0.05);
+}
+
+TEST_F(Episodes, AHardwarePlaneOpensOnlyForRealPlayback)
+{
+    device.plane.emplace();
+    begin();
+    advance(1s);
+    EXPECT_TRUE(device.plane->viewport.isEmpty());
+    tap("imageSp");
+    advance(1s);
+    EXPECT_EQ(device.plane->viewport, QRect(0, 0, 1136, 640));
+    EXPECT_GT(device.plane->picturesShown, 4);
+    open(Data::CONTENT_MAIN);
+    EXPECT_TRUE(device.plane->viewport.isEmpty());
+}
+
+TEST_F(Episodes, MissingMediaEachLeaveAWayOn)
+{
+    service.fail("sound/elephant.mp3");
+    service.fail("pic/529x336/FFF2CC/1F418.png");
+    movies.behaviour = Server::Missing;
+    begin();
+    EXPECT_TRUE(shows("fallbackBox"));
+    advance(1s);
+    EXPECT_EQ(dialog(), PopupContainer::POPUP_STREAM_NOT_FOUND);
+    tap("AlertPopup/btn");
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD);
+
+    movies.behaviour = Server::Unreachable;
+    begin();
+    advance(20s);
+    tap("skipBtn");
+    EXPECT_EQ(data().cellOrder, "5");
+}
+
+TEST_F(Episodes, EachFailedRequestGoesOnAfterTheRetry)
+{
+    const auto retry = [this](const char* endpoint) {
+        advanceUntil([this] { return dialog() == PopupContainer::POPUP_NETWORK; });
+        service.restore(endpoint);
+        tap("AlertPopup/btn");
+    };
+    service.on("url_wordSummary",
+               "<r><studyInfo><isPromoted>Y</isPromoted><pLevel>5</pLevel></studyInfo></r>");
+    service.fail("url_skipAct");
+    begin();
+    retry("url_skipAct");
+    player.skipToGame();
+    advanceUntil([this] { return shows("expContainer"); });
+    EXPECT_EQ(text("levelTxt"), "Lv. 4");
+    advance(1.5s);
+    EXPECT_TRUE(showsText("Level. 5"));
+    tap("closeBtn");
+
+    service.fail("url_wordSummary");
+    tap("bottomContainer/retryBtn");
+    player.skipToGame();
+    retry("url_wordSummary");
+    advance(1s);
+    service.fail("url_selectWord");
+    tap("nextBtn");
+    retry("url_selectWord");
+    EXPECT_EQ(data().cellOrder, "5");
+}
+
+} // namespace
+} // namespace pelinor

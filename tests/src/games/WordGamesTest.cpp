@@ -1,0 +1,76 @@
+#include "Test.h"
+
+#include "games/letters/LetterGame.h"
+#include "games/phrase/SequencerGame.h"
+#include "support/GamePlayer.h"
+
+namespace pelinor {
+namespace {
+
+class WordGames : public AppTest, public testing::WithParamInterface<const char*> {
+protected:
+    QString livesSent()
+    {
+        service.requests.clear();
+        advanceUntil([this] { return shows("nextBtn"); });
+        return service.queries("url_wordSummary").value(0).section('&', 1, 1);
+    }
+
+    harness::GamePlayer player{*this};
+};
+
+INSTANTIATE_TEST_SUITE_P(, WordGames, testing::Values("crusher", "slider", "spinner", "sequencer"),
+                         [](const auto& game) { return game.param; });
+
+TEST_P(WordGames, AreSolvedLostByLivesAndLostByTime)
+{
+    player.startGame(GetParam(), "give up");
+    player.pickWrongly("give up");
+    player.solve("give up");
+    EXPECT_EQ(label("GamePopup"), "GOOD");
+    EXPECT_EQ(livesSent(), "rLife=2");
+
+    player.startGame(GetParam(), "give up");
+    for (int life = 0; life < 3; ++life)
+        player.pickWrongly("give up");
+    EXPECT_EQ(livesSent(), "rLife=0");
+
+    data().gameSpeed = 99;
+    player.startGame(GetParam(), "give up");
+    advance(QString(GetParam()) == "spinner" ? 6.9s : 4.9s);
+    EXPECT_FALSE(shows("GamePopup"));
+    advance(0.2s);
+    EXPECT_EQ(label("GamePopup"), "TIMEOVER");
+    EXPECT_EQ(livesSent(), "rLife=0");
+}
+
+TEST_P(WordGames, BuildASolvableBoardWithinTheStageForAwkwardExpressions)
+{
+    const QStringList expressions{"a",
+                                  "aaaa",
+                                  "24/7",
+                                  "yes, café",
+                                  "the quick brown fox jumps over a lazy dog",
+                                  QString("to be or not so ").repeated(5).trimmed()};
+    for (const QString& expression : expressions) {
+        for (int draw = 0; draw < 2; ++draw) {
+            player.startGame(GetParam(), expression, 900);
+            for (const char* part : {"wordRow", "CrusherGame", "SpinnerGame", "SequencerGame"})
+                EXPECT_TRUE(!shows(part) || QRectF(0, 0, 1136, 640).contains(rectOf(part))) << part;
+            player.solve(expression);
+            EXPECT_EQ(livesSent(), "rLife=3") << expression.toStdString();
+        }
+    }
+}
+
+TEST(Blanks, GrowWithTheWordAndNeedNoMoreBoxesThanThereAre)
+{
+    for (const auto& [length, blanks] : {std::pair(1, 1U), {6, 2U}, {7, 3U}, {19, 7U}, {34, 12U}})
+        EXPECT_EQ(chooseBlanks(QString(length, 'A'), 12).size(), blanks);
+    EXPECT_EQ(chooseBlanks("1 É-A.", 12), std::vector{4});
+    EXPECT_EQ(chooseBlanks("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4).size(), 4U);
+    EXPECT_EQ(chooseBlankWords({"LOOK", "FORWARD", "TO", "IT"}), (std::vector{0, 1, 2}));
+}
+
+} // namespace
+} // namespace pelinor

@@ -1,0 +1,73 @@
+#include "Gallery.h"
+
+#include "support/GamePlayer.h"
+
+namespace pelinor::gallery {
+namespace {
+
+const Scene episode("play-episode", [](Studio& app) {
+    harness::GamePlayer player(app);
+    app.enter();
+    data().cellOrder = "4";
+    app.open(Data::CONTENT_EPISODE_WORD);
+    app.advance(0.5s);
+    app.shoot("episode-card");
+    app.tap("imageSp");
+    app.advance(0.15s);
+    app.shoot("episode-flip");
+    app.advance(1.4s);
+    app.shoot("episode-movie");
+    app.advance(3.7s);
+    app.shoot("game-ready");
+    app.advance(1.4s);
+    player.pickWrongly("elephant");
+    app.advance(0.3s);
+    app.tap("CrusherSelectBox[7]");
+    app.advance(0.2s);
+    app.shoot("game-crusher");
+    app.advance(0.22s);
+    app.shoot("game-crusher-breaking");
+    app.advance(0.5s);
+    player.solve("elephant");
+    app.advance(2.1s);
+    app.shoot("summary-word");
+    app.advance(5s);
+    app.shoot("summary");
+});
+
+const Scene twoMeanings("play-two-meanings", [](Studio& app) {
+    app.service.on("url_wordInfo", harness::fixture("replies/url_wordInfo.xml")
+                                       .replace("<meaning2/>", "<meaning2>거대한 것</meaning2>")
+                                       .replace("2>0</vocaClass2", "2>3</vocaClass2"));
+    app.open(Data::CONTENT_EPISODE_WORD);
+    app.advance(0.1s);
+    app.shoot("episode-card-two-meanings");
+});
+
+const Scene games("play-games", [](Studio& app) {
+    harness::GamePlayer player(app);
+    for (const auto& [game, expression] : {std::pair("slider", "elephant"),
+                                           {"spinner", "tiger"},
+                                           {"sequencer", "look forward to it"}}) {
+        player.startGame(game, expression);
+        app.advance(3s);
+        app.shoot(QString("game-") + game);
+    }
+});
+
+const Scene boss("play-boss", [](Studio& app) {
+    harness::GamePlayer player(app);
+    app.open(Data::CONTENT_BOSS_COURSE);
+    app.advance(3.6s);
+    player.answer("apple");
+    app.advance(1.2s);
+    app.shoot("boss-question");
+    player.answer("garden");
+    app.advance(0.35s);
+    app.shoot("boss-combo");
+    app.advance(30s);
+    app.shoot("boss-results");
+});
+
+} // namespace
+} // namespace pelinor::gallery

@@ -145,23 +145,29 @@ void GameContainer::endBossQuestion(Id banner)
 void GameContainer::stepBossQuiz()
 {
     BossGame& quiz = BossGame::getInstace();
-    GameTopContainer& top = GameTopContainer::getInstace();
     if (quiz.nowNum() + 1 == quiz.totalNum()) {
-        TimerBar::getInstance().setVisible(false);
-        top.gotoFrame("clear");
-        quiz.clear();
-        return;
+        // By way of the timeline, so that a pause holds the results too.
+        animationDelay(0s, [this] { endBossQuiz(); });
+    } else {
+        TimerBar::getInstance().start();
+        quiz.addEffect();
+        GameTopContainer::getInstace().bossCount(quiz.nowNum(), quiz.totalNum());
     }
-    TimerBar::getInstance().start();
-    quiz.addEffect();
-    top.bossCount(quiz.nowNum(), quiz.totalNum());
     holdIfPaused();
+}
+
+void GameContainer::endBossQuiz()
+{
+    TimerBar::getInstance().setVisible(false);
+    GameTopContainer::getInstace().gotoFrame("clear");
+    BossGame::getInstace().clear();
 }
 
 void GameContainer::showBanner(Id kind)
 {
     GamePopup& banner = GamePopup::getInstance();
     banner.setPosition(0, 0, kind);
+    banner.setArtProperty("aside", isBoss());
     addChild(banner);
     holdIfPaused();
 }

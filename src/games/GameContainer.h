@@ -35,6 +35,7 @@ private:
     void runBossQuiz();
     void endBossQuestion(Id banner);
     void stepBossQuiz();
+    void endBossQuiz();
     void showBanner(Id kind);
     void holdIfPaused();
 

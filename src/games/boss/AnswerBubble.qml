@@ -1,12 +1,17 @@
 import QtQuick
 
-// The paper grows to the left from -135, with the texts.
 Item {
-    readonly property real widest: Math.max(english.width, korean.width)
+    Mask {
+        objectName: "sheet"
+        x: Math.floor(balloon.x); width: -x; height: 131
 
-    Rectangle { x: -154; y: 80; width: 26; height: 26; radius: 4; rotation: 45; color: Theme.tile.face }
-    Panel { id: paper; objectName: "BossGameAnswerBitmap"; x: -135 - width; y: 4; width: widest > 400 ? widest + 84 : 484; height: 123; tone: Theme.tile }
-    Label { id: english; objectName: "engText"; x: paper.x + 40; y: 20; font.pixelSize: Theme.largeText }
-    Label { id: korean; objectName: "korText"; x: paper.x + 40; y: 74; font.bold: false }
-    Item { objectName: "imageSp"; x: -112; y: 10 }
+        ChatBalloon { id: balloon; objectName: "BossGameAnswerBitmap"; height: 131; tone: Theme.scrap; tailOnRight: true }
+        Label { objectName: "engText"; x: balloon.x + 40; y: 20; width: 870; elide: Text.ElideRight; font.pixelSize: Theme.largeText }
+        Label { objectName: "korText"; x: balloon.x + 40; y: 74; width: 870; elide: Text.ElideRight; opacity: 0.8 }
+        Item {
+            objectName: "imageSp"
+            x: -124; y: 12
+            Picture { objectName: "member"; name: "member"; width: 112; height: 112; visible: false }
+        }
+    }
 }

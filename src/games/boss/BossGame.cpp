@@ -1,169 +1,163 @@
 #include "games/boss/BossGame.h"
 
-#include "common/Screen.h"
+#include "bossCourse/BossCourse.h"
+#include "games/GameContainer.h"
+#include "games/boss/BossChat.h"
+#include "games/boss/BossGameAnswerBubble.h"
 #include "games/boss/BossGameClearContainer.h"
-#include "games/boss/BossRules.h"
-#include "games/boss/ChatBubbles.h"
+#include "games/boss/BossGameQuestionBubble.h"
+#include "games/boss/BossWordButton.h"
 
 namespace pelinor {
 namespace {
 
-constexpr Duration kSlide = 0.3s;
-constexpr int kChatTop = 100;
-constexpr QPointF kComboPlace(500, 150);
+constexpr QPointF kComboPoint(500, 150);
 
 } // namespace
 
 BossGame::BossGame()
-    : GameSprite("BossGame"), buttons_{&child<KovBtn>("wordBtn0"), &child<KovBtn>("wordBtn1")}
+    : GameSprite("BossGame"), chat_(add<BossChat>()), buttons_{&child<BossWordButton>("wordBtn0"),
+                                                               &child<BossWordButton>("wordBtn1")}
 {
-    for (int side = 0; KovBtn * button : buttons_)
-        button->withPressFrame().onClick([this, side = side++] { answer(side); });
 }
 
 void BossGame::gameStart(const Xml& quiz)
 {
-    questions_ = quiz.children("quizWord");
-    data().bossGameMaxCombo = data().bossGameComboBonus = 0;
-    data().bossGameWrongCount = totalNum();
+    questions_ = questionsIn(quiz);
+    storeResults();
     loadPicture(*this, quiz["userImage"].text(),
-                [this](const QImage& picture) { learnerPicture_ = picture; });
-    prepareQuestion();
-    comboClip_ = parent()->parent()->add("Combo"); // On the page, above the host's banners.
+                [this](const QImage& image) { learnerPicture_ = image; });
+    ask();
+
+    combo_ = BossCourse::getInstance().add("Combo");
+    combo_->setArtProperty("frames", totalNum());
+    combo_->setAlpha(0);
     dispatch(GAME_START);
 }
 
 void BossGame::addEffect()
 {
     ++nowNum_;
-    prepareQuestion();
+    ask();
 }
 
-void BossGame::prepareQuestion()
+void BossGame::ask()
 {
     isAnswered_ = false;
-    waitingBubble_ = create<BossGameQuestionBubble>(question());
-    listen(*waitingBubble_, BossGameQuestionBubble::COMPLETE, [this] {
-        showQuestion();
+    auto& bubble = create<BossGameQuestionBubble>();
+    comingBubble_ = bubble;
+    listen(bubble, BossGameQuestionBubble::COMPLETE, [this] {
+        postQuestion();
         createChoice();
     });
+    bubble.setInputData(question());
 }
 
-void BossGame::showQuestion()
+void BossGame::postQuestion()
 {
-    Node& bubble = *std::exchange(waitingBubble_, {});
+    Node& bubble = *std::exchange(comingBubble_, {});
     unlisten(bubble);
     sound().playGameEffect(SoundComponent::EFFECT_BOSS);
-    scrollChat();
-    for (Node* earlier : std::exchange(lastExchange_, {&bubble}))
-        tween(*earlier, kSlide).alpha(0.3);
-
-    chatBottom_ += int(bubble.height());
-    const bool isFirst = chatBottom_ < 140;
-    bubble.moveTo(13, isFirst ? 250 : chatBottom_);
-    if (isFirst)
-        tween(bubble, kSlide).y(135);
-    chat_.addChild(bubble);
+    chat_.postQuestion(bubble);
 }
 
 void BossGame::createChoice()
 {
-    const QString right = question()["quizWord"].text();
-    const std::optional<QString> wrong = drawWrongWord(questions_, right);
-    rightSide_ = int(KovUtil::getRandomNumber(2));
-    KovBtn& other = *buttons_.at(size_t(1 - rightSide_));
-    showChoice(*buttons_.at(size_t(rightSide_)), right);
-    showChoice(other, wrong.value_or(QString()));
-    other.setVisible(wrong.has_value());
-    isChoosing_ = true;
+    const auto offer = [this](BossWordButton& button, const QString& word, bool isRight) {
+        button.setVisible(true);
+        button.setWord(word);
+        button.withPressFrame().onClick([this, isRight] { answer(isRight); });
+    };
+    const auto rightSide = size_t(KovUtil::getRandomNumber(2));
+    offer(*buttons_[rightSide], question().word, true);
+
+    BossWordButton& other = *buttons_[1 - rightSide];
+    if (const auto wrongWord = drawWrongWord(questions_, question().word))
+        offer(other, *wrongWord, false);
+    else
+        other.setVisible(false);
 }
 
-// A word too wide for its button scrolls to its end.
-void BossGame::showChoice(KovBtn& button, const QString& word)
+void BossGame::closeQuestion()
 {
-    constexpr double kRoom = 450;
-    constexpr double kMargin = 20;
-    button.setVisible(true);
-    TextField& field = button.child<TextField>("wordText");
-    field.setText(word);
-    const double excess = field.textWidth() - kRoom;
-    field.setX(kMargin + std::max(0., -excess / 2));
-    if (excess > 0)
-        tween(field, std::min(std::round(excess / 10) * 0.1s, 2.0s))
-            .x(kMargin - excess)
-            .linear()
-            .after(1s);
-}
-
-void BossGame::answer(int side)
-{
-    if (!std::exchange(isChoosing_, false))
-        return;
     isAnswered_ = true;
-    showAnswer();
-    after(100ms, [this, side] { judge(side); });
+    for (BossWordButton* button : buttons_)
+        button->close();
 }
 
-void BossGame::judge(int side)
+void BossGame::answer(bool isRight)
 {
-    if (side != rightSide_) {
-        combo_ = 0;
-        return dispatch(GAME_FAIL);
-    }
-    if (++combo_ >= 2)
-        popCombo();
-    data().bossGameComboBonus += comboBonus(combo_);
-    data().bossGameMaxCombo = std::max(data().bossGameMaxCombo, combo_);
-    --data().bossGameWrongCount;
-    dispatch(GAME_COMPLETE);
+    closeQuestion();
+    postAnswer();
+    after(100ms, [this, isRight] { judge(isRight); });
 }
 
 void BossGame::addTimeOverEffect()
 {
-    isChoosing_ = false;
-    if (std::exchange(isAnswered_, true))
+    if (isAnswered_)
         return;
-    if (waitingBubble_)
-        showQuestion(); // Without its picture, so that the answer has something to follow.
-    combo_ = 0;
-    dispatch(GAME_FAIL);
-    showAnswer();
+    if (comingBubble_)
+        postQuestion(); // Without its picture, so that the answer has something to follow.
+    closeQuestion();
+    judge(false);
+    postAnswer();
 }
 
-void BossGame::showAnswer()
+void BossGame::postAnswer()
 {
-    for (KovBtn* button : buttons_)
-        button->child<TextField>("wordText").stopTweens();
-    scrollChat();
-    chatBottom_ += 140;
-    Node& bubble = chat_.add<BossGameAnswerBubble>(question(), learnerPicture_);
-    bubble.moveTo(1110, chatBottom_);
-    lastExchange_.push_back(&bubble);
+    auto& bubble = create<BossGameAnswerBubble>();
+    bubble.setInputData(question(), learnerPicture_);
+    chat_.postAnswer(bubble);
 }
 
-// Brings the last bubble to the top of the view.
-void BossGame::scrollChat()
+void BossGame::judge(bool isRight)
 {
-    if (chatBottom_ >= kChatTop)
-        tween(chat_, kSlide).y(kChatTop - chatBottom_);
+    if (isRight)
+        tally_.countRight();
+    else
+        tally_.countWrong();
+    if (tally_.combo >= 2)
+        showCombo();
+    storeResults();
+    dispatch(isRight ? GAME_COMPLETE : GAME_FAIL);
 }
 
-void BossGame::popCombo()
+void BossGame::showCombo()
 {
-    Clip& clip = *comboClip_;
-    clip.gotoFrame(combo_);
-    clip.moveTo(kComboPlace);
-    clip.setAlpha(1);
-    tween(clip, 0.5s).y(kComboPlace.y() - 40).onComplete([&clip] { clip.setAlpha(0); });
+    combo_->gotoFrame(tally_.combo);
+    combo_->moveTo(kComboPoint);
+    combo_->setAlpha(1);
+    tween(*combo_, 0.5s).y(kComboPoint.y() - 40).onComplete([this] { combo_->setAlpha(0); });
+
+    Clip& badge = combo_->child("badge");
+    badge.setScale(0.3);
+    tween(badge, 0.25s).scale(1).ease(QEasingCurve::OutBack);
+}
+
+// Every question counts as wrong until it is answered right.
+void BossGame::storeResults() const
+{
+    data().bossGameWrongCount = totalNum() - tally_.correctCount;
+    data().bossGameComboBonus = tally_.comboBonus;
+    data().bossGameMaxCombo = tally_.maxCombo;
 }
 
 void BossGame::clear()
 {
-    setVisible(false);
+    child("replyBar").setVisible(false);
+    chat_.setVisible(false);
     sound().stopBgm();
     BossGameClearContainer& results = BossGameClearContainer::getInstace();
     results.setPosition();
-    parent()->addChild(results);
+    GameContainer::getInstance().addChild(results);
+}
+
+void BossGame::onDestroy()
+{
+    BossGameClearContainer::destroyInstance();
+    sound().stopEffect();
+    sound().stopEffectClear();
+    combo_.destroy();
 }
 
 } // namespace pelinor

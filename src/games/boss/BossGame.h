@@ -1,51 +1,54 @@
-// The boss quiz: a chat in which each sentence lacks a word, and the learner picks one of two.
+// The quiz of a boss day, played as a chat: a sentence arrives with a gap in it, and the learner
+// sends one of two words back. The game host times the questions and steps through them.
 #pragma once
 
+#include "common/Screen.h"
 #include "games/GameSprite.h"
+#include "games/boss/BossRules.h"
 
 namespace pelinor {
 
-class KovBtn;
+class BossChat;
+class BossWordButton;
 
 class BossGame : public GameSprite, public GameSingleton<BossGame> {
 public:
     BossGame();
 
     void gameStart(const Xml& quiz) override;
+
     int nowNum() const { return nowNum_; }
     int totalNum() const { return int(questions_.size()); }
 
     // The next question.
     void addEffect();
     void addTimeOverEffect();
-    // Opens the results.
+    // Ends the quiz with the results screen.
     void clear();
 
 private:
-    void onDestroy() override { comboClip_.destroy(); }
-    const Xml& question() const { return questions_.at(size_t(nowNum_)); }
-    void prepareQuestion();
-    void showQuestion();
-    void createChoice();
-    void showChoice(KovBtn& button, const QString& word);
-    void answer(int side);
-    void judge(int side);
-    void showAnswer();
-    void scrollChat();
-    void popCombo();
+    void onDestroy() override;
 
-    Node& chat_ = child<Node>("chat");
-    std::array<KovBtn*, 2> buttons_;
-    Ref<Clip> comboClip_;
-    Ref<Node> waitingBubble_; // The question whose picture is still loading.
-    std::vector<Node*> lastExchange_;
-    std::vector<Xml> questions_;
+    const BossQuestion& question() const { return questions_.at(size_t(nowNum_)); }
+    void ask();
+    void postQuestion();
+    void createChoice();
+    void closeQuestion();
+    void answer(bool isRight);
+    void postAnswer();
+    void judge(bool isRight);
+    void showCombo();
+    void storeResults() const;
+
+    BossChat& chat_;
+    std::array<BossWordButton*, 2> buttons_;
+    Ref<Clip> combo_;
+    Ref<Node> comingBubble_; // The question, while its picture loads.
+
+    std::vector<BossQuestion> questions_;
     std::optional<QImage> learnerPicture_;
-    int chatBottom_ = 0;
+    BossTally tally_;
     int nowNum_ = 0;
-    int combo_ = 0;
-    int rightSide_ = 0;
-    bool isChoosing_ = false;
     bool isAnswered_ = false;
 };
 

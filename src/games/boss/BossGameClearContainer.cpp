@@ -1,6 +1,6 @@
 #include "games/boss/BossGameClearContainer.h"
 
-#include "common/Screen.h"
+#include "common/components/LevelPanel.h"
 #include "games/boss/BossRules.h"
 
 namespace pelinor {
@@ -9,16 +9,9 @@ namespace {
 constexpr Duration kSlide = 0.3s;
 constexpr Duration kEmptyCount = 0.1s;
 
-Duration lengthFor(int count)
+Duration timeToCount(int number)
 {
-    return count > 0 ? Duration(0.5s + count * 0.05s) : kEmptyCount;
-}
-
-void goToNextStudy()
-{
-    const Id next = completesCourse(data()) ? Data::CONTENT_COURSE_CLEAR : Data::CONTENT_BIZ_COURSE;
-    data().currentContent = Data::CONTENT_BIZ_COURSE;
-    screens().addContent(next);
+    return number > 0 ? Duration(500ms) + number * 50ms : kEmptyCount;
 }
 
 } // namespace
@@ -28,106 +21,116 @@ void BossGameClearContainer::setPosition(double x, double y)
     moveTo(x, y);
     child<KovBtn>("btn0").withPressFrame().onClick(
         [] { screens().addContent(Data::CONTENT_BOSS_COURSE); });
-    child<KovBtn>("btn1").withPressFrame().onClick(goToNextStudy);
+    child<KovBtn>("btn1").withPressFrame().onClick([] {
+        screens().addContent(clearsCourse(data()) ? Data::CONTENT_COURSE_CLEAR
+                                                  : Data::CONTENT_BIZ_COURSE);
+    });
     xmlLoader().loadUntilAnswered(*this, Data::CONTENT_BOSS_CLEAR,
                                   [this](const Xml& reply) { onClearComplete(reply); });
 }
 
 void BossGameClearContainer::onClearComplete(const Xml& reply)
 {
-    reply_ = reply;
-    level_.setInputData(reply["studyInfo"]);
+    child<LevelPanel>("expContainer").setInputData(reply["studyInfo"]);
+    const auto onSettled = [this, reply](Bitmap&, bool isPicture) {
+        child("stampGlow").setVisible(isPicture);
+        clearEffect(reply);
+    };
     child<PictureHolder>("stampMc").loadCentred(reply["gradeImage"].text(),
-                                                {{250, 250}, Qt::transparent},
-                                                [this](Bitmap&, bool) { clearEffect(); });
+                                                {{250, 250}, Qt::transparent}, onSettled);
 }
 
-void BossGameClearContainer::clearEffect()
+void BossGameClearContainer::clearEffect(const Xml& reply)
 {
-    counts_ = {answerCount("correct", "cntCorrect", "scoreCorrect", 35),
-               answerCount("wrong", "cntWrong", "scoreWrong", 115), comboCount(), totalCount()};
+    const auto number = [&reply](const char* name) { return reply[name].toInt(); };
+    counts_ = {
+        answerCount("correctTxt", number("cntCorrect"), "correctScoreTxt", number("scoreCorrect"),
+                    35),
+        answerCount("wrongTxt", number("cntWrong"), "wrongScoreTxt", number("scoreWrong"), 115),
+        comboCount(number("maxCombo"), number("scoreCombo")),
+        totalCount(number("scoreTotal")),
+    };
     runCount(0, 0.1s);
 }
 
-BossGameClearContainer::Count BossGameClearContainer::answerCount(const QString& row,
-                                                                  const char* countName,
-                                                                  const char* scoreName,
-                                                                  double highlightY)
+auto BossGameClearContainer::answerCount(const char* countName, int answers, const char* scoreName,
+                                         int score, double highlightY) -> Count
 {
-    const int count = reply_[countName].toInt();
-    const auto show = [this, row](int value) {
-        child<TextField>(row + "Txt").setText((value < 10 ? "x  " : "x ") + QString::number(value));
+    TextField& field = child<TextField>(countName);
+    const auto show = [&field](int value) {
+        field.setText((value < 10 ? "x  " : "x ") + QString::number(value));
     };
-    return {count,      count > 0, lengthFor(count),
-            highlightY, show,      [=, this] { finishRow(row, scoreName, 125); }};
+    const auto finish = [this, &field, scoreName, score] {
+        showScore(scoreName, score);
+        tween(field, kSlide).x(125 + field.textWidth());
+    };
+    return {answers, timeToCount(answers), answers > 0, highlightY, show, finish};
 }
 
-// It counts to the service's number, in the time of the one that the game recorded.
-BossGameClearContainer::Count BossGameClearContainer::comboCount()
+auto BossGameClearContainer::comboCount(int longest, int score) -> Count
 {
-    const auto show = [this](int value) {
-        TextField& field = child<TextField>("comboTxt");
+    TextField& field = child<TextField>("comboTxt");
+    Clip& maxIcon = child("maxIcon");
+    const auto show = [&field, &maxIcon](int value) {
         field.setNumber(value);
-        child("maxIcon").setX(425 - field.textWidth());
+        maxIcon.setX(425 - field.textWidth());
     };
-    const auto finish = [this] {
-        finishRow("combo", "scoreCombo", 155);
-        tween(child("maxIcon"), kSlide).x(235);
+    const auto finish = [this, &field, &maxIcon, score] {
+        showScore("comboScoreTxt", score);
+        tween(field, kSlide).x(155 + field.textWidth());
+        tween(maxIcon, kSlide).x(235);
     };
-    const int recorded = data().bossGameMaxCombo;
-    return {reply_["maxCombo"].toInt(), recorded > 0, lengthFor(recorded), 195, show, finish};
+    const int played = data().bossGameMaxCombo;
+    return {longest, timeToCount(played), played > 0, 195, show, finish};
 }
 
-BossGameClearContainer::Count BossGameClearContainer::totalCount()
+auto BossGameClearContainer::totalCount(int total) -> Count
 {
-    const int total = reply_["scoreTotal"].toInt();
     const Duration length = total > 0 ? 1s : kEmptyCount;
     const auto show = [this](int value) { child<TextField>("totalScoreTxt").setNumber(value); };
-    const auto finish = [this, length] {
-        tween(child("containerSp"), kSlide).x(125).after(0.2s);
-        tween(child<Node>("stampMc"), length).alpha(1).linear().after(0.2s);
-        if (!level_.isPromoted())
-            sound().playEffectClear(SoundComponent::EFFECT_CLEAR_BOSS);
-        level_.play();
-    };
-    return {total, total > 0, length, 300, show, finish};
-}
-
-// The count slides aside and the row's score takes its place.
-void BossGameClearContainer::finishRow(const QString& row, const char* scoreName, double countLeft)
-{
-    child<TextField>(row + "ScoreTxt").setNumber(reply_[scoreName].toInt());
-    sound().playEffect(SoundComponent::EFFECT_BOSS);
-    tween(child(row + "TxtMc"), kSlide).x(countLeft + child<TextField>(row + "Txt").textWidth());
+    return {total, length, total > 0, 300, show, [this, length] { showGrade(length); }};
 }
 
 void BossGameClearContainer::runCount(size_t index, Duration delay)
 {
-    if (index == counts_.size())
-        return;
     const Count& count = counts_[index];
-    const auto start = [this, &count] {
-        tween(child("scoreBg"), 0.2s).y(count.highlightY);
-        if (count.hasLength)
-            sound().playEffect(SoundComponent::EFFECT_SCORE);
-    };
-    const auto end = [this, &count, index] {
-        sound().stopEffect();
-        count.finish();
-        runCount(index + 1, 0.5s);
-    };
     tween(0, count.target, count.length)
         .after(delay)
         .linear()
-        .onStart(start)
+        .onStart([this, &count] {
+            tween(child("scoreBg"), 0.2s).y(count.highlightY);
+            if (count.isHeard)
+                sound().playEffect(SoundComponent::EFFECT_SCORE);
+        })
         .onUpdate([&count](double value) { count.show(int(value)); })
-        .onComplete(end);
+        .onComplete([this, &count, index] {
+            sound().stopEffect();
+            count.finish();
+            if (index + 1 < counts_.size())
+                runCount(index + 1, 0.5s);
+        });
 }
 
-void BossGameClearContainer::onDestroy()
+void BossGameClearContainer::showScore(const char* name, int score)
 {
-    sound().stopEffect();
-    sound().stopEffectClear();
+    child<TextField>(name).setNumber(score);
+    sound().playEffect(SoundComponent::EFFECT_BOSS);
+}
+
+void BossGameClearContainer::showGrade(Duration fade)
+{
+    tween(child("containerSp"), kSlide).after(0.2s).x(125);
+
+    // The stamp comes down on the page as it appears.
+    auto& stamp = child<PictureHolder>("stampMc");
+    stamp.setScale(1.7);
+    tween(stamp, fade).after(0.2s).linear().alpha(1);
+    tween(stamp, fade).after(0.2s).ease(QEasingCurve::OutBounce).scale(1);
+
+    auto& level = child<LevelPanel>("expContainer");
+    if (!level.isPromoted())
+        sound().playEffectClear(SoundComponent::EFFECT_CLEAR_BOSS);
+    level.play();
 }
 
 } // namespace pelinor

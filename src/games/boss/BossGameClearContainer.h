@@ -1,7 +1,8 @@
-// The boss quiz's results: it reports the run, counts up the scores and stamps the grade.
+// The results of a boss quiz. It reports the run, counts the scores up row by row, stamps the
+// grade and moves the level bar; its buttons work all the while.
 #pragma once
 
-#include "common/components/LevelPanel.h"
+#include "common/Screen.h"
 #include "games/GameSprite.h"
 
 namespace pelinor {
@@ -15,25 +16,23 @@ public:
 private:
     struct Count {
         int target;
-        bool hasLength; // False for a count with nothing in it, which is short and silent.
         Duration length;
+        bool isHeard;
         double highlightY;
-        std::function<void(int)> show;
+        std::function<void(int value)> show;
         std::function<void()> finish;
     };
 
-    void onDestroy() override;
     void onClearComplete(const Xml& reply);
-    void clearEffect();
-    Count answerCount(const QString& row, const char* countName, const char* scoreName,
+    void clearEffect(const Xml& reply);
+    Count answerCount(const char* countName, int answers, const char* scoreName, int score,
                       double highlightY);
-    Count comboCount();
-    Count totalCount();
-    void finishRow(const QString& row, const char* scoreName, double countLeft);
+    Count comboCount(int longest, int score);
+    Count totalCount(int total);
     void runCount(size_t index, Duration delay);
+    void showScore(const char* name, int score);
+    void showGrade(Duration fade);
 
-    LevelPanel& level_ = child<LevelPanel>("expContainer");
-    Xml reply_;
     std::vector<Count> counts_;
 };
 

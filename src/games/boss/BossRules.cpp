@@ -2,51 +2,80 @@
 
 #include "utils/KovUtil.h"
 
-namespace pelinor {
+#include <QStringList>
 
-int comboBonus(int combo)
+namespace pelinor {
+namespace {
+
+// By the length of the combo; a longer one earns the last entry.
+constexpr std::array kComboBonus{0,  0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                 10, 15, 20, 25, 30, 35, 40, 45, 50, 100};
+
+Xml lastChild(const Xml& parent, const QString& name)
 {
-    constexpr std::array kBonus{0,  0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                10, 15, 20, 25, 30, 35, 40, 45, 50, 100};
-    return kBonus.at(size_t(std::clamp(combo, 0, int(kBonus.size()) - 1)));
+    return parent.at(name, parent.count(name) - 1);
+}
+
+} // namespace
+
+std::vector<BossQuestion> questionsIn(const Xml& quiz)
+{
+    std::vector<BossQuestion> questions;
+    for (const Xml& each : quiz.children("quizWord")) {
+        questions.push_back({.sentence = each["quizEng"].text(),
+                             .translation = each["quizKor"].text(),
+                             .picturePath = each["quizImage"].text(),
+                             .word = each["quizWord"].text(),
+                             .meaning = each["quizMeaning"].text()});
+    }
+    return questions;
+}
+
+std::optional<QString> drawWrongWord(const std::vector<BossQuestion>& questions,
+                                     const QString& rightWord)
+{
+    QStringList others;
+    for (const BossQuestion& question : questions) {
+        if (question.word != rightWord)
+            others << question.word;
+    }
+    if (others.isEmpty())
+        return std::nullopt;
+    return others[int(KovUtil::getRandomNumber(double(others.size())))];
 }
 
 BlankedSentence blankTargets(const QString& sentence)
 {
     BlankedSentence result;
-    int openAt = -1;
+    int opening = -1;
     for (const QChar character : sentence) {
-        if (character == '}' && openAt >= 0) {
-            result.text = result.text.left(openAt) + kBlank;
-            result.blanks.push_back(std::exchange(openAt, -1));
+        if (character == '}' && opening >= 0) {
+            result.text = result.text.left(opening) + BlankedSentence::kBlank;
+            result.blanks.push_back(std::exchange(opening, -1));
             continue;
         }
         if (character == '{')
-            openAt = int(result.text.size());
+            opening = int(result.text.size());
         result.text += character;
     }
     return result;
 }
 
-std::optional<QString> drawWrongWord(const std::vector<Xml>& questions, const QString& right)
+void BossTally::countRight()
 {
-    const int count = int(questions.size());
-    for (const int drawn : KovUtil::outputNum(count, count)) {
-        if (const QString word = questions[size_t(drawn)]["quizWord"].text(); word != right)
-            return word;
-    }
-    return std::nullopt;
+    ++correctCount;
+    maxCombo = std::max(maxCombo, ++combo);
+    comboBonus += kComboBonus[std::min(size_t(combo), kComboBonus.size() - 1)];
 }
 
-bool completesCourse(const Data& state)
+bool clearsCourse(const Data& state)
 {
     const Xml course = state.courseGroupObj["courses"].at("course", state.subCourseNum);
-    const Xml& map = state.selectDayInfo;
-    const Xml day = map.at("dayGroup", state.dayGroupNum).at("day", state.dayNum);
-    const Xml lastGroup = map.at("dayGroup", map.count("dayGroup") - 1);
-    const Xml lastDay = lastGroup.at("day", lastGroup.count("day") - 1);
-    return course["status"] != "clear" && day["status"] != "clear" &&
-           day["daySeq"] == lastDay["daySeq"].text();
+    const Xml day = state.selectDayInfo.at("dayGroup", state.dayGroupNum).at("day", state.dayNum);
+    if (!day.exists() || course["status"] == "clear" || day["status"] == "clear")
+        return false;
+    const Xml lastDay = lastChild(lastChild(state.selectDayInfo, "dayGroup"), "day");
+    return day["daySeq"] == lastDay["daySeq"].text();
 }
 
 } // namespace pelinor

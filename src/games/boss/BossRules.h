@@ -1,27 +1,49 @@
-// The rules of the boss quiz that need no display.
+// The rules of the boss quiz that have no display in them.
 #pragma once
 
 #include "common/Data.h"
 
+#include <optional>
+#include <vector>
+
 namespace pelinor {
 
-// What a right answer earns when it brings the combo to `combo`.
-int comboBonus(int combo);
-
-constexpr QLatin1String kBlank("_____");
-
-struct BlankedSentence {
-    QString text;
-    std::vector<int> blanks; // Where each begins.
+struct BossQuestion {
+    QString sentence; // With its target in braces.
+    QString translation;
+    QString picturePath;
+    QString word;
+    QString meaning;
 };
 
-// Replaces every "{...}" by a blank. A brace without a partner stays as text.
+std::vector<BossQuestion> questionsIn(const Xml& quiz);
+
+// The answer word of a question drawn at random among those whose word is another; nothing if
+// there is none.
+std::optional<QString> drawWrongWord(const std::vector<BossQuestion>& questions,
+                                     const QString& rightWord);
+
+struct BlankedSentence {
+    static constexpr QLatin1String kBlank{"_____"};
+
+    QString text;
+    std::vector<int> blanks; // Where each starts in the text.
+};
+
+// Replaces each "{...}" by a blank. A brace without a partner stays.
 BlankedSentence blankTargets(const QString& sentence);
 
-// The answer word of a random other question; nothing if all have the same answer as `right`.
-std::optional<QString> drawWrongWord(const std::vector<Xml>& questions, const QString& right);
+struct BossTally {
+    void countRight();
+    void countWrong() { combo = 0; }
 
-// Whether the boss day in Data is the course's last day and has not been cleared before.
-bool completesCourse(const Data& state);
+    int correctCount = 0;
+    int combo = 0;
+    int maxCombo = 0;
+    int comboBonus = 0;
+};
+
+// Whether the current day is the last of its course and neither had been cleared before this run.
+bool clearsCourse(const Data& state);
 
 } // namespace pelinor

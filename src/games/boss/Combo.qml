@@ -1,14 +1,19 @@
 import QtQuick
 import Runtime
 
+// Frame n shows a combo of n. The badge stands to the right, clear of the question.
 Clip {
     id: combo
-    frames: 9999; opacity: 0
 
     Item {
-        x: 380; y: 10; rotation: 6; scale: 1 + 0.5 * Math.pow(Math.max(0, combo.y - 110) / 40, 2)
+        objectName: "badge"
+        x: 470; y: 40
 
-        Picture { x: -110; y: -110; width: 220; height: 220; name: "burst" }
-        Button { x: -130; y: -38; width: 260; radius: 34; text: combo.frame + " COMBO"; textSize: Theme.largeText }
+        Item {
+            rotation: -8
+            Picture { name: "combo-star"; x: -125; y: -90; width: 250; height: 180 }
+            Label { x: -80; y: -56; width: 160; height: 76; centered: true; text: combo.frame; color: Theme.white; font.pixelSize: Theme.hugeText }
+            Label { x: -80; y: 14; width: 160; height: 32; centered: true; text: "COMBO!"; color: Theme.scrap.tint }
+        }
     }
 }

@@ -6,7 +6,7 @@ Clip {
     width: 1136; height: 660; frames: 2; blocksInput: true
 
     Picture { width: 1136; height: 660; name: "night" }
-    Rectangle { y: 470; width: 1136; height: 190; color: Theme.night.lip; opacity: 0.6; visible: background.frame === 2 }
+    Picture { width: 1136; height: 660; name: "boss-castle"; visible: background.frame === 2 }
 
     // It bursts in, holds, and shoots away; on its first and last frame nothing shows.
     component Call: Clip {

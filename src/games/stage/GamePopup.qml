@@ -3,10 +3,13 @@ import Runtime
 
 Clip {
     id: banner
+    // Smaller and to the left, where it leaves the boss quiz's answer in view.
+    property bool aside: false
     labels: ["GREAT", "GOOD", "OK", "BAD", "TIMEOVER"]
 
     Item {
-        x: 568; y: 330; scale: 0.6 + 0.4 * banner.opacity; rotation: banner.frame < 4 ? -5 : 4
+        x: banner.aside ? 230 : 568; y: 330
+        scale: (0.6 + 0.4 * banner.opacity) * (banner.aside ? 0.85 : 1); rotation: banner.frame < 4 ? -5 : 4
 
         Picture { x: -200; y: -200; width: 400; height: 400; name: "burst"; visible: banner.frame < 3 }
         Button {

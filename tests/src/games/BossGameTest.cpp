@@ -1,7 +1,6 @@
 #include "Test.h"
 
-#include "games/boss/BossRules.h"
-#include "popup/PopupContainer.h"
+#include "common/Screen.h"
 #include "support/GamePlayer.h"
 
 namespace pelinor {
@@ -21,17 +20,14 @@ protected:
         advance(0.6s);
     }
 
+    void answerAll()
+    {
+        for (const char* word : {"apple", "garden", "rain", "elephant"})
+            answer(word);
+    }
+
     harness::GamePlayer player{*this};
 };
-
-TEST(BossRules, BlankBracedTargetsAndCapTheComboBonus)
-{
-    EXPECT_EQ(blankTargets("} {a} { b {long} c {").text, "} _____ { b _____ c {");
-    int total = 0;
-    for (int combo = 1; combo <= 21; ++combo)
-        total += comboBonus(combo);
-    EXPECT_EQ(total, 515);
-}
 
 TEST_F(BossQuiz, ReportsRightWrongAndTimedOutAnswersEvenAfterAFailureAndClearsTheCourse)
 {
@@ -94,6 +90,116 @@ TEST_F(BossQuiz, CopesWithALatePictureASingleQuestionAndNone)
     service.on("url_gameBoss", "<r/>");
     begin();
     EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
+}
+
+TEST_F(BossQuiz, HoldsTheResultsBehindThePauseDialog)
+{
+    begin();
+    for (const char* word : {"apple", "garden", "rain"})
+        answer(word);
+    player.answer("elephant");
+    tap("backBtn");
+    advance(60s);
+    EXPECT_FALSE(shows("BossGameClearContainer"));
+    tap("continueBtn");
+    EXPECT_TRUE(shows("BossGameClearContainer"));
+}
+
+TEST_F(BossQuiz, RepliesOnceWithTheRightWordAndScrollsTheChatOn)
+{
+    begin();
+    advance(0.3s);
+    EXPECT_EQ(text("QuestionBubble/engText"), "I eat an _____ every morning.");
+    EXPECT_EQ(rectOf("QuestionBubble/sheet").topLeft(), QPointF(13, 235));
+
+    player.answer("apple", false);
+    player.answer("apple");
+    advance(0.5s);
+    EXPECT_EQ(count("AnswerBubble"), 1);
+    EXPECT_EQ(text("AnswerBubble/engText"), "apple");
+    EXPECT_EQ(rectOf("BossGameAnswerBitmap"), QRectF(491, 240, 484, 131));
+    EXPECT_EQ(data().bossGameWrongCount, 4);
+
+    advance(0.5s);
+    EXPECT_EQ(rectOf("AnswerBubble/sheet").top(), 100);
+    EXPECT_DOUBLE_EQ(item("AnswerBubble").opacity(), 0.3);
+    EXPECT_EQ(rectOf("QuestionBubble[1]/sheet").top(), 233);
+}
+
+TEST_F(BossQuiz, PopsTheComboFromTheSecondRightAnswerInARow)
+{
+    begin();
+    for (const auto& [word, isCombo] : {std::pair("apple", false), {"garden", true}}) {
+        player.answer(word);
+        advance(0.2s);
+        EXPECT_EQ(shows("Combo"), isCombo);
+        advance(0.5s);
+        EXPECT_FALSE(shows("Combo"));
+    }
+    EXPECT_EQ(frame("Combo"), 2);
+}
+
+TEST_F(BossQuiz, JudgesATapThatComesJustBeforeTheTimeRunsOut)
+{
+    begin();
+    advance(9.95s);
+    answer("apple");
+    EXPECT_EQ(count("AnswerBubble"), 1);
+    EXPECT_EQ(data().bossGameWrongCount, 3);
+}
+
+TEST_F(BossQuiz, ScrollsALongWordAndStandsInForTheLearnersPicture)
+{
+    service.on("url_gameBoss", "<r><userImage>missing</userImage><quizWord><quizWord>" +
+                                   QString(20, 'W') + "</quizWord></quizWord></r>");
+    begin();
+    const QQuickItem& word = item("wordText");
+    advance(1s);
+    EXPECT_EQ(word.x(), 20);
+    advance(2s);
+    EXPECT_NEAR(word.x() + word.width(), 470, 1);
+    tap(shows("wordBtn0") ? "wordBtn0" : "wordBtn1");
+    EXPECT_TRUE(shows("member"));
+}
+
+TEST_F(BossQuiz, StampsTheGradeAfterTheCountsAndCountsFromZeroOnARetry)
+{
+    begin();
+    data().pExp = 430;
+    answerAll();
+    EXPECT_EQ(text("expTxt"), "430 / 1000");
+    advance(4.79s); // The last count ends at 4.8 s.
+    EXPECT_FALSE(sounds.contains(SoundComponent::EFFECT_CLEAR_BOSS));
+    advance(0.01s);
+    EXPECT_TRUE(sounds.contains(SoundComponent::EFFECT_CLEAR_BOSS));
+    EXPECT_FALSE(shows("stampMc"));
+    advance(1.2s);
+    EXPECT_EQ(rectOf("stampMc/picture"), QRectF(757, 175, 250, 250));
+    EXPECT_EQ(text("expTxt"), "860 / 1000");
+
+    tap("btn0");
+    EXPECT_FALSE(sounding().contains(SoundComponent::EFFECT_CLEAR_BOSS));
+    advance(50s);
+    EXPECT_EQ(service.queries("url_gameBossClearAct"),
+              QStringList({"logCellSubIdx=777&rW=0&sCB=6&rCB=4&deviceType=AD",
+                           "logCellSubIdx=777&rW=4&sCB=0&rCB=0&deviceType=AD"}));
+}
+
+TEST_F(BossQuiz, CelebratesAPromotionEvenWithoutAStamp)
+{
+    service.on("url_gameBossClearAct", "<r><gradeImage>missing</gradeImage><studyInfo><isPromoted>Y"
+                                       "</isPromoted><pLevel>8</pLevel></studyInfo></r>");
+    begin();
+    answerAll();
+    advance(2.9s); // The counts end at 2.6 s.
+    EXPECT_EQ(text("levelTxt"), "Lv. 7");
+    advance(0.5s);
+    EXPECT_EQ(text("levelTxt"), "Lv. 8");
+    EXPECT_FALSE(shows("LevelUpPopup"));
+    advance(0.1s);
+    EXPECT_TRUE(showsText("Level. 8"));
+    EXPECT_FALSE(shows("stampGlow"));
+    EXPECT_FALSE(sounds.contains(SoundComponent::EFFECT_CLEAR_BOSS));
 }
 
 } // namespace

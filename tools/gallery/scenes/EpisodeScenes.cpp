@@ -69,5 +69,20 @@ const Scene boss("play-boss", [](Studio& app) {
     app.shoot("boss-results");
 });
 
+const Scene longBossTexts("play-boss-long", [](Studio& app) {
+    app.service.on("url_gameBoss", R"(<r><userImage>missing</userImage><quizWord>
+        <quizEng>We are all {looking} very much {forward to} seeing you again at the summer camp next year.</quizEng>
+        <quizKor>내년 여름 캠프에서 다시 만나기를 우리 모두 손꼽아 기다리고 있어요.</quizKor>
+        <quizImage>/pic/110x110/none/26FA.png</quizImage>
+        <quizWord>look very much forward to</quizWord><quizMeaning>손꼽아 기다리다</quizMeaning>
+        </quizWord><quizWord><quizWord>get along with</quizWord></quizWord></r>)");
+    app.open(Data::CONTENT_BOSS_COURSE);
+    app.advance(3.7s);
+    app.shoot("boss-long-question");
+    app.tap("wordBtn0");
+    app.advance(0.55s);
+    app.shoot("boss-long-answer");
+});
+
 } // namespace
 } // namespace pelinor::gallery

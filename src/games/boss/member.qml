@@ -1,3 +1,0 @@
-import QtQuick
-
-RoundBadge { size: 112; icon: "user"; tone: Theme.bar }

@@ -23,6 +23,7 @@ struct Platform {
     Device& device;
     MovieConnector connectMovie = connectRtmp;
     bool useSpeaker = true;
+    const char* webPageSymbol = "WebPage";
 };
 
 class Runtime {

@@ -73,12 +73,23 @@ Library::Library()
     setPixelRatio(1);
 }
 
-std::unique_ptr<QQuickItem> Library::instantiate(const QString& symbol,
-                                                 const QVariantMap& properties)
+QQmlComponent& Library::componentOf(const QString& symbol)
 {
     QQmlComponent*& component = components_[symbol];
     if (!component)
         component = new QQmlComponent(&engine_, QUrl("qrc:/symbols/" + symbol + ".qml"), &engine_);
+    return *component;
+}
+
+bool Library::canLoad(const QString& symbol)
+{
+    return componentOf(symbol).isReady();
+}
+
+std::unique_ptr<QQuickItem> Library::instantiate(const QString& symbol,
+                                                 const QVariantMap& properties)
+{
+    QQmlComponent* component = &componentOf(symbol);
     auto* item = qobject_cast<QQuickItem*>(component->createWithInitialProperties(properties));
     if (!item)
         qFatal("No symbol %s: %s", qUtf8Printable(symbol),

@@ -18,10 +18,14 @@ public:
     // A symbol that is missing or broken is a programming error and ends the program.
     std::unique_ptr<QQuickItem> instantiate(const QString& symbol,
                                             const QVariantMap& properties = {});
+    // For a symbol that needs a module which may not be installed.
+    bool canLoad(const QString& symbol);
     // Tells the art, as `Stage.pixelRatio`, how many pixels one point of the stage covers.
     void setPixelRatio(double ratio);
 
 private:
+    QQmlComponent& componentOf(const QString& symbol);
+
     QQmlEngine engine_;
     QHash<QString, QQmlComponent*> components_;
 };

@@ -118,7 +118,8 @@ void XMLLoader::complete(const Errand& errand, const std::optional<QByteArray>& 
 {
     if (!body)
         return fail();
-    if (errand.channel->awaited != errand.ticket)
+    // A reset that the service has made must be finished on the device too.
+    if (errand.channel->awaited != errand.ticket && errand.request.id != Data::ACT_RESET)
         return;
     const std::optional<Xml> xml = Xml::parse(*body);
     if (!xml && errand.request.needsXml())

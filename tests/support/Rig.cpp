@@ -98,7 +98,7 @@ void Rig::restartRuntime()
     runtime_.reset();
     clock.moment = {};
     isDown_ = false;
-    runtime_.emplace(Platform{clock, device, std::cref(connectMovie), false});
+    runtime_.emplace(Platform{clock, device, std::cref(connectMovie), false, "StandInWebPage"});
     rootOwner().listen(mixer(), Mixer::VOICE_ADDED,
                        [this](const QString& name) { sounds << name; });
     stage().window().installEventFilter(frameSkipper_.get());

@@ -1,0 +1,38 @@
+#include "content/StudyReset.h"
+
+#include "common/Screen.h"
+#include "utils/FileUtil.h"
+
+namespace pelinor {
+
+void StudyReset::start()
+{
+    xmlLoader().onSend(Data::ACT_RESET);
+    listen(xmlLoader(), XMLLoader::ERROR, [this] { destroy(); });
+    xmlLoader().await(*this, Data::ACT_RESET, [this](const Xml& reply) {
+        if (const auto refusal = refusalIn(reply))
+            popups().addMessage(*refusal);
+        else
+            removeData();
+    });
+}
+
+void StudyReset::removeData()
+{
+    unlisten(xmlLoader());
+    listen(FileUtil::getInstance(), FileUtil::REMOVE_COMPLETE, [this] { restart(); });
+    FileUtil::getInstance().removeFile({});
+}
+
+void StudyReset::restart()
+{
+    destroy();
+    Data& state = data();
+    state.logInfoXML = state.commonData = state.selectCourse = state.selectWordInfo =
+        state.selectDayInfo = {};
+    PopupContainer::destroyInstance();
+    sound().stopBgm();
+    screens().addContent(Data::CONTENT_LOADING);
+}
+
+} // namespace pelinor

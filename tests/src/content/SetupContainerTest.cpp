@@ -1,0 +1,66 @@
+#include "Test.h"
+
+#include "runtime/media/Mixer.h"
+
+namespace pelinor {
+namespace {
+
+class Settings : public AppTest {
+protected:
+    Settings()
+    {
+        launch();
+        logIn();
+        tap("settingBtn");
+    }
+
+    QString lastChange() { return service.queries("url_setUpAct").last(); }
+
+    void confirmReset()
+    {
+        tap("resetBtn");
+        tap("AlertPopup/btn");
+    }
+};
+
+TEST_F(Settings, EachChangeTakesEffectAndIsSentAndAnUnmovedKnobKeepsItsValue)
+{
+    tap("cardBtn_fast");
+    EXPECT_EQ(service.queries("url_setUpAct"), QStringList());
+    tap("cardBtn_auto");
+    tap("cardBtn_fast");
+    tap("mGameBtn_slow");
+    tap("soundController/cursor");
+    EXPECT_EQ(lastChange(),
+              "pIdx=123&volEffect=80&volBGM=60&allowMWA=1&speedMW=2&speedMG=0&deviceType=AD");
+
+    const QPointF knob = centreOf("musicController/cursor");
+    drag(knob, knob - QPointF(120, 0), 30ms);
+    EXPECT_TRUE(lastChange().contains("&volBGM=25&"));
+    EXPECT_FLOAT_EQ(mixer().voices().front()->volume, 0.25f);
+}
+
+TEST_F(Settings, OnlyAnAcceptedResetRemovesTheLoginEvenIfTheLearnerMovesOn)
+{
+    service.on("url_resetAct",
+               "<r><returnStatus>FAIL</returnStatus><errorMsg>안 돼요</errorMsg></r>");
+    confirmReset();
+    EXPECT_TRUE(showsText("안 돼요"));
+    advance(2s);
+    tap("mGameBtn_fast");
+    EXPECT_NE(readFile("xml/logInfo.xml"), "");
+
+    service.restore("url_resetAct");
+    service.hold("url_resetAct");
+    confirmReset();
+    tap("mGameBtn_slow");
+    tap("backBtn");
+    service.releaseAll();
+    advance(1.1s);
+    EXPECT_TRUE(shows("idForm"));
+    EXPECT_FALSE(QFileInfo::exists(pathOf("")));
+    EXPECT_TRUE(device.keyring.entries.isEmpty());
+}
+
+} // namespace
+} // namespace pelinor

@@ -11,8 +11,7 @@ int main(int argc, char* argv[])
 {
     using namespace pelinor;
 
-    // The web engine, which is loaded only for sign-up, needs this set beforehand.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    DesktopDevice::prepareProcess();
     const QGuiApplication application(argc, argv);
 
     SystemClock clock;

@@ -11,6 +11,9 @@ public:
     // The name is that of the storage directory and of the app in the keyring.
     explicit DesktopDevice(const QString& appName) : appName_(appName), keyring_(appName) {}
 
+    // What must be set before the application object is made.
+    static void prepareProcess();
+
     QString description() const override;
     QString storageDirectory() const override;
     bool hasStoragePermission() const override;

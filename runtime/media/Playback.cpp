@@ -13,7 +13,7 @@
 namespace pelinor {
 namespace {
 
-constexpr double kMusicAheadSeconds = 2;
+constexpr double kMusicAheadSeconds = 1.5;
 constexpr double kLongestSoundSeconds = 60;
 
 QHash<QString, Samples> decodedEffects;
@@ -39,6 +39,7 @@ public:
             decoder_ = codecs().makeDecoder(0);
         }
         Decoded decoded;
+        decoded.sound.reserve(kSampleRate * kChannels / 3);
         while (demuxer_ && double(decoded.sound.size()) < seconds * kSampleRate * kChannels) {
             if (const auto packet = demuxer_->next()) {
                 decoder_->decode(*packet, decoded);
@@ -130,7 +131,7 @@ void Playback::decodeAhead()
 {
     if (decoding_.isActive() || voice_->queuedSeconds() > kMusicAheadSeconds)
         return;
-    const auto decode = [music = music_] { return music->next(1); };
+    const auto decode = [music = music_] { return music->next(0.25); };
     decoding_ = workers().run(*this, Workers::Parallel, decode, [this](const Samples& samples) {
         if (samples->empty())
             end(UNPLAYABLE);

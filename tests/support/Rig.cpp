@@ -78,10 +78,13 @@ QStringList Process::takeQmlWarnings()
 
 // Nobody watches an offscreen window, so it is drawn only for screenshots and snapshots.
 class Rig::FrameSkipper : public QObject {
+public:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        return event->type() == QEvent::UpdateRequest;
+        return event->type() == QEvent::UpdateRequest && !std::exchange(wantsFrame, false);
     }
+
+    bool wantsFrame = false;
 };
 
 Rig::Rig()
@@ -311,6 +314,13 @@ QImage Rig::screenshot()
 {
     settle();
     return stage().window().grabWindow();
+}
+
+void Rig::drawFrame()
+{
+    frameSkipper_->wantsFrame = true;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&stage().window(), &request);
 }
 
 QStringList Rig::sounding() const

@@ -71,6 +71,8 @@ public:
     QRectF rectOf(const QString& path) const;
     QPointF centreOf(const QString& path) const;
     QImage screenshot();
+    // Draws what has changed, as a window that is watched does.
+    void drawFrame();
 
     // What sounds: the sources of the voices that are playing unpaused.
     QStringList sounding() const;

@@ -26,7 +26,7 @@ MovieConnection FakeMovieServer::connect(const MovieAddress& address, std::stop_
         const std::scoped_lock lock(mutex_);
         requested_ << address.name;
     }
-    QByteArray movie = fixture("media/movie.flv");
+    QByteArray movie = flv;
     switch (address.name.contains("missing") ? Missing : behaviour.load()) {
     case Missing:
         return {MovieConnection::NotFound};

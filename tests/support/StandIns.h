@@ -13,6 +13,9 @@
 
 namespace pelinor::harness {
 
+// A file of tests/support, such as "media/word.mp3". Empty if there is none.
+QByteArray fixture(const QString& path);
+
 class SteppedClock final : public Clock {
 public:
     Time now() const override { return moment; }
@@ -78,14 +81,12 @@ public:
     int silentConnections() const { return silent_; }
 
     std::atomic<Behaviour> behaviour = Plays;
+    QByteArray flv = fixture("media/movie.flv"); // Replace it before anything plays.
 
 private:
     mutable std::mutex mutex_;
     QStringList requested_;
     std::atomic<int> silent_ = 0;
 };
-
-// A file of tests/support, such as "media/word.mp3". Empty if there is none.
-QByteArray fixture(const QString& path);
 
 } // namespace pelinor::harness

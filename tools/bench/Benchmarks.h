@@ -6,4 +6,9 @@ namespace pelinor::bench {
 // The real program beside a bare window, on the display and on OpenGL.
 void measureProgram();
 
+// The app on the stepped clock, drawn by the software renderer.
+void measureScreens();
+void measureFrames();
+void measureGrowth();
+
 } // namespace pelinor::bench

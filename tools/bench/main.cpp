@@ -11,6 +11,9 @@ int main(int argc, char** argv)
     const QString wanted = QCoreApplication::arguments().value(1);
     const std::vector<std::pair<QString, void (*)()>> groups{
         {"program", bench::measureProgram},
+        {"screens", bench::measureScreens},
+        {"frames", bench::measureFrames},
+        {"growth", bench::measureGrowth},
     };
 
     bench::printHeading();

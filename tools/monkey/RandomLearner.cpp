@@ -11,7 +11,8 @@ using Movies = harness::FakeMovieServer;
 
 // In order of preference.
 const QStringList kWaysOut{"closeBtn", "backBtn", "listBtn", "loginBtn", "btn2", "btn"};
-const QStringList kLeadsAway{"closeBtn", "backBtn", "listBtn", "skipBtn", "logoutBtn", "hitVideo"};
+const QStringList kLeadsAway{"closeBtn",  "backBtn",  "listBtn",   "skipBtn",
+                             "logoutBtn", "hitVideo", "repeatBtn", "movBtn"};
 const QStringList kStages{"EpisodeCard", "EpisodeSummary", "CrusherGame", "SliderGame",
                           "SpinnerGame", "SequencerGame",  "BossGame",    "BossGameClearContainer",
                           "LevelUpPopup"};
@@ -23,6 +24,10 @@ RandomLearner::RandomLearner(quint32 seed, bool isVerbose)
     : dice_(seed), saboteur_(app_.service, seed), isVerbose_(isVerbose)
 {
     KovUtil::seed(seed);
+    // A short, small movie leaves more of the run for what follows it.
+    QFile sample(":/video/sample.flv");
+    sample.open(QIODevice::ReadOnly);
+    app_.movies.flv = sample.readAll();
 }
 
 void RandomLearner::run(int actions)
@@ -31,7 +36,9 @@ void RandomLearner::run(int actions)
     while (actionsDone_ < actions) {
         saboteur_.faultRate = dice_.pick(std::array{0., 0.03, 0.1, 0.3});
         patience_ = dice_.pick(std::array{0., 0.8, 0.97, 0.99});
-        const int spellEnd = std::min(actions, actionsDone_ + 50 + dice_.below(500));
+        const int spellEnd = std::min(actions, actionsDone_ + 30 + dice_.below(300));
+        if (isHome() && dice_.chance(0.6))
+            takeAShortCut();
         while (actionsDone_ < spellEnd)
             act();
         findTheWayHome();
@@ -39,6 +46,16 @@ void RandomLearner::run(int actions)
         app_.service.requests.clear();
         app_.sounds.clear();
     }
+}
+
+// Random taps alone would seldom get to the screens at the far end of a course.
+void RandomLearner::takeAShortCut()
+{
+    note("short cut");
+    app_.open(Data::CONTENT_SELECT_WORD);
+    app_.open(dice_.pick(std::array{Data::CONTENT_EPISODE_WORD, Data::CONTENT_EPISODE_WORD,
+                                    Data::CONTENT_EPISODE_WORD, Data::CONTENT_BOSS_COURSE,
+                                    Data::CONTENT_DAY_CLEAR, Data::CONTENT_COURSE_CLEAR}));
 }
 
 void RandomLearner::note(const QString& action)
@@ -59,7 +76,9 @@ void RandomLearner::act()
             seen_[name] += itemTree::find(stage().item(), name) ? 8 : 0;
     }
 
-    const int roll = dice_.below(100);
+    // A patient learner keeps their hands off the movie, which any tap would pause.
+    const bool isWatching = app_.sounding().join("").contains("mp4:") && dice_.chance(patience_);
+    const int roll = isWatching ? 99 : dice_.below(100);
     if (roll < 45) {
         tapSomething();
     } else if (roll < 55) {

@@ -26,6 +26,7 @@ private:
         QPointF place;
     };
 
+    void takeAShortCut();
     void act();
     void tapSomething();
     void typeSomething();

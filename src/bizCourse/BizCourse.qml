@@ -11,6 +11,7 @@ Item {
             objectName: "dayContainer" + index
             x: 284; y: 96 + 134 * index + (page.groups < 3 ? 60 : 0)
             number: index + 1
+            landmark: number < page.groups ? ["village", "camp", "lighthouse"][index] : "castle"
         }
     }
     // Company on the road, where the course leaves room for it.

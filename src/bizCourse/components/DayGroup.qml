@@ -1,18 +1,23 @@
 import QtQuick
 
-// One stretch of the road: a signpost, then its days as stepping stones.
+// One stretch of the road: a signpost, then its days as stepping stones. Where they leave room,
+// the road runs on to a landmark.
 Item {
     id: group
     property int number
     property int days: 0
-    readonly property real pitch: Math.min(170, 780 / Math.max(days, 1))
+    property string landmark: "castle"
+    readonly property bool hasLandmark: days <= 5
+    readonly property real pitch: (hasLandmark ? 590 : 780) / Math.max(days, 1)
+    readonly property real roadEnd: hasLandmark ? 700 : 54 + pitch * (days - 0.5)
 
     Rectangle { width: 838; height: 126; radius: Theme.largeRadius; color: Theme.white; opacity: 0.62 }
-    Rectangle { x: 30; y: 50; width: group.pitch * (group.days - 0.5) + 30; height: 28; radius: 14; color: Theme.tile.face }
+    Rectangle { x: 30; y: 50; width: group.roadEnd - x; height: 28; radius: 14; color: Theme.tile.face }
     Repeater {
-        model: Math.max(0, Math.floor(group.pitch * (group.days - 0.5) / 24))
+        model: Math.floor((group.roadEnd - 58) / 24)
         Rectangle { x: 58 + 24 * index; y: 62; width: 12; height: 4; radius: 2; color: Theme.white }
     }
+    Picture { x: 646; y: 3; width: 180; height: 120; name: "landmark-" + group.landmark; visible: group.hasLandmark }
     Panel {
         x: 8; y: 22; width: 42; height: 84; radius: 14; tone: Theme.tag
 
@@ -24,7 +29,7 @@ Item {
         BizClip {
             objectName: "day" + index
             width: Math.min(104, group.pitch - 5)
-            x: Math.round(54 + group.pitch * (index + 0.5) - width / 2); y: index % 2 ? 12 : 6
+            x: Math.round(54 + group.pitch * (index + 0.5) - width / 2); y: 9
         }
     }
 }

@@ -19,7 +19,7 @@ DragScroller::DragScroller(Node& strip, ScrollIndicator& indicator, Window windo
 {
     strip_.setY(window_.top);
     listen(strip_, Node::PRESS, [this] { press(); });
-    listen(stage(), Node::RELEASE, [this] { isHeld_ = false; });
+    listen(stage(), Node::RELEASE, [this] { release(); });
     listen(stage(), Stage::POINTER_LEAVE, [this] { isHeld_ = false; });
 }
 
@@ -58,6 +58,14 @@ void DragScroller::press()
     lastPointerY_ = int(stage().pointerPosition().y());
     motion_.cancel();
     motion_ = eachFrame([this] { step(); });
+}
+
+void DragScroller::release()
+{
+    // A flick can be over before a frame has seen it, and would pass for a tap.
+    if (isHeld_ && dragged_ == 0)
+        step();
+    isHeld_ = false;
 }
 
 void DragScroller::step()

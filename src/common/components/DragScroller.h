@@ -36,6 +36,7 @@ public:
 
 private:
     void press();
+    void release();
     void step();
     void settle();
     void showPosition();

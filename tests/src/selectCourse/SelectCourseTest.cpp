@@ -57,6 +57,17 @@ TEST_F(Courses, TheListFollowsCoastsAndSpringsBackAndADragIsNoTap)
     EXPECT_EQ(item("ScrollCursor").y(), 445);
 }
 
+TEST_F(Courses, AFlickThatIsOverWithinOneFrameScrollsAndIsNoTap)
+{
+    open(Data::CONTENT_SELECT_COURSE);
+    press({300, 380});
+    moveTo({300, 360});
+    release();
+    advance(1s);
+    EXPECT_LT(listY(), 15 - 30);
+    EXPECT_FALSE(data().isPopup);
+}
+
 TEST_F(Courses, TheChooserOpensTheTappedCourseButNoLockedOne)
 {
     open(Data::CONTENT_SELECT_COURSE);

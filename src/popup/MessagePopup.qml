@@ -1,5 +1,8 @@
 import QtQuick
 
 Item {
-    Label { objectName: "messageText"; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
+    Label {
+        objectName: "messageText"
+        horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; maximumLineCount: 8; elide: Text.ElideRight
+    }
 }

@@ -67,7 +67,7 @@ TEST_F(Dialogs, AMessageBlocksTheScreenAndClosesItselfUnlessItsTimeIsZero)
     EXPECT_EQ(heard, "CLOSE after");
     EXPECT_EQ(screen(), Data::CONTENT_MAIN);
 
-    popups().addMessage(QString("긴 말 ").repeated(30), {.selfClose = 0s});
+    popups().addMessage(QString("긴 말 ").repeated(300), {.selfClose = 0s});
     advance(60s);
     EXPECT_TRUE(QRectF(0, 0, 1136, 640).contains(rectOf("MessagePopup")));
 }

@@ -4,6 +4,7 @@
 #include "common/UserSettings.h"
 #include "common/components/ErrorForm.h"
 #include "utils/FileUtil.h"
+#include "utils/SavedPassword.h"
 
 namespace pelinor {
 namespace {
@@ -115,10 +116,26 @@ void LoginContainer::useSavedLogin(const Xml& record)
         return logInAsNewAccount();
 
     fillForm(data().logInfoXML["id"].text(), data().logInfoXML["password"].text());
-    if (idText_.isEmpty() || pwText_.isEmpty())
-        showForm();
-    else
+    if (!idText_.isEmpty() && !pwText_.isEmpty())
+        return logIn();
+    showForm();
+    awaitSavedPassword();
+}
+
+// A keyring that has to be unlocked first answers long after the splash. Its password still logs
+// the learner in, unless they have turned to the form meanwhile.
+void LoginContainer::awaitSavedPassword()
+{
+    SavedPassword& saved = SavedPassword::getInstance();
+    awaiting_ = listenOnce(saved, SavedPassword::FETCHED, [this, &saved] {
+        if (idText_.isEmpty() || saved.value().isEmpty())
+            return;
+        fillForm(idText_.text(), saved.value());
+        busy().addLoading();
         logIn();
+    });
+    for (InputField* field : {&idText_, &pwText_})
+        listen(*field, InputField::FOCUS_IN, [wait = awaiting_] { wait.cancel(); });
 }
 
 void LoginContainer::logInAsNewAccount()

@@ -23,6 +23,7 @@ private:
     void start();
     void forgetSavedLogin();
     void useSavedLogin(const Xml& record);
+    void awaitSavedPassword();
     void logInAsNewAccount();
 
     void logIn();

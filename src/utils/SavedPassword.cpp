@@ -11,7 +11,10 @@ constexpr auto kEntry = "login";
 
 void SavedPassword::fetch()
 {
-    device().credentials().read(*this, kEntry, [this](const QString& saved) { value_ = saved; });
+    device().credentials().read(*this, kEntry, [this](const QString& saved) {
+        value_ = saved;
+        dispatch(FETCHED);
+    });
 }
 
 void SavedPassword::store(const QString& password)

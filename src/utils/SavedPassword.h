@@ -9,6 +9,8 @@ namespace pelinor {
 
 class SavedPassword : public Object, public Singleton<SavedPassword> {
 public:
+    static constexpr Event<> FETCHED{"FETCHED"};
+
     void fetch();
     // Empty until the store has answered.
     const QString& value() const { return value_; }

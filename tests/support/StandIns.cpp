@@ -6,7 +6,7 @@ namespace pelinor::harness {
 
 void FakeKeyring::read(Object& owner, const QString& key, std::function<void(QString)> done)
 {
-    owner.after(0s, [done = std::move(done), secret = entries.value(key)] { done(secret); });
+    owner.after(readDelay, [done = std::move(done), secret = entries.value(key)] { done(secret); });
 }
 
 FakeDevice::FakeDevice()

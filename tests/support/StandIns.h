@@ -32,6 +32,7 @@ public:
     void remove(const QString& key) override { entries.remove(key); }
 
     QHash<QString, QString> entries;
+    Duration readDelay = 0s;
 };
 
 class FakePlane final : public VideoPlane {

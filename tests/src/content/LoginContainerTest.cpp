@@ -28,6 +28,27 @@ TEST_F(Login, SavesTheLoginWithThePasswordInTheKeyringAndUsesItAtTheNextStart)
     EXPECT_EQ(logins[0], logins[1]);
 }
 
+TEST_F(Login, ASlowKeyringStillLogsInUnlessTheLearnerHasTurnedToTheForm)
+{
+    launch();
+    logIn();
+    device.keyring.readDelay = 10s;
+
+    launch();
+    advance(3s);
+    EXPECT_TRUE(shows("loginBtn"));
+    advance(8s);
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+
+    launch();
+    advance(3s);
+    tap("idText");
+    type("other");
+    advance(8s);
+    EXPECT_EQ(screen(), Data::CONTENT_LOGIN);
+    EXPECT_EQ(text("pwText"), "");
+}
+
 TEST_F(Login, ShowsARefusalBesideItsFieldForTwoSeconds)
 {
     service.on("url_loginChk", kRefusal);

@@ -30,10 +30,14 @@ void XMLLoader::onSend(Id id)
     start(id, action_);
 }
 
+// A listener may ask for something else instead, so nothing is sent until all have been heard.
 void XMLLoader::retry()
 {
+    isHoldingBack_ = true;
     onLoad();
     dispatch(RETRY);
+    isHoldingBack_ = false;
+    sendNext();
 }
 
 Handle XMLLoader::await(Object& owner, Id id, OnReply onReply)
@@ -104,7 +108,7 @@ void XMLLoader::sendNext()
             sendNext();
         });
     };
-    if (changing_.isActive())
+    if (isHoldingBack_ || changing_.isActive())
         return;
     if (!changes_.empty()) {
         changing_ = send(changes_.front());

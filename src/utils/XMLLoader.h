@@ -62,6 +62,7 @@ private:
     Channel page_{LOAD_COMPLETE};
     Channel action_{SEND_COMPLETE};
     int lastTicket_ = 0;
+    bool isHoldingBack_ = false;
     std::optional<Request> lastRequest_;
     std::deque<Errand> changes_;
     std::optional<Errand> read_;

@@ -104,8 +104,8 @@ void SelectWords::setCurrentWord(int index)
 void SelectWords::tweenUpdate()
 {
     const double travelled = cardContainer_.x() / -kCardPitch;
-    if (travelled != currentWord_)
-        tweenNum_ = int(std::ceil(travelled)) - (travelled > currentWord_ ? 1 : 0);
+    // The last step counts too: after a stall it may be the only one since the start.
+    tweenNum_ = int(std::ceil(travelled)) - (travelled > currentWord_ ? 1 : 0);
     for (const int offset : {-1, 0, 1}) {
         if (CardClip* near = card(tweenNum_ + offset))
             tween(*near, 0.3s).scale(offset == 0 ? 1 : kSideScale);

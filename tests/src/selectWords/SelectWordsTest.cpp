@@ -22,6 +22,17 @@ TEST_F(Carousel, SlidesToATabAndStartsOnlyTheCardAtRest)
     EXPECT_EQ(data().cellOrder, "9");
 }
 
+TEST_F(Carousel, TheCentredCardEndsLargeAfterAStalledSlide)
+{
+    open(Data::CONTENT_SELECT_WORD);
+    const double centredWidth = rectOf("CardClip[3]/groupSp/picture").width();
+    tap("_btnR");
+    clock.moment += 1s;
+    advance(1s);
+    EXPECT_NEAR(rectOf("CardClip[4]/groupSp/picture").width(), centredWidth, 1);
+    EXPECT_NEAR(rectOf("CardClip[3]/groupSp/picture").width(), 0.7 * centredWidth, 1);
+}
+
 TEST_F(Carousel, TheStampOfAStudiedWordTogglesItsScrap)
 {
     service.on("url_selectWord", harness::fixture("replies/url_selectWord.xml")

@@ -20,10 +20,12 @@ void SliderGame::createBoxes(const QString& blankedLetters)
 {
     const QString letters = KovUtil::outputABC(blankedLetters, kBoxes / 2).repeated(2).left(kBoxes);
     for (int index = 0; const QChar letter : letters) {
-        addBox(listContainer_, "SliderSelectBox", letter, [this, letter](Clip&) {
+        Clip& box = addBox(listContainer_, "SliderSelectBox", letter, [this, letter](Clip&) {
             sound().playGameEffect(SoundComponent::EFFECT_SELECTALPHABET);
             judge(letter);
-        }).moveTo(180 * index++, 470);
+        });
+        box.moveTo(180 * index++, 470);
+        boxes_.push_back(&box);
     }
     listContainer_.setX(kBeltStart);
     listContainer_.after(50ms, [this] { tweenListContainer(); });
@@ -33,7 +35,20 @@ void SliderGame::createBoxes(const QString& blankedLetters)
 void SliderGame::tweenListContainer()
 {
     listContainer_.setX(kBeltStart);
-    tween(listContainer_, 5s).x(kBeltEnd).linear().onComplete([this] { tweenListContainer(); });
+    tween(listContainer_, 5s)
+        .x(kBeltEnd)
+        .linear()
+        .onUpdate([this] { dimPassedBoxes(); })
+        .onComplete([this] { tweenListContainer(); });
+}
+
+// A box that travels out from under a resting pointer gets no roll-out.
+void SliderGame::dimPassedBoxes()
+{
+    for (Clip* box : boxes_) {
+        if (box->currentFrame() != 1 && !box->extent().contains(box->pointer()))
+            box->gotoFrame(1);
+    }
 }
 
 void SliderGame::gameStop()

@@ -14,8 +14,10 @@ public:
 private:
     void createBoxes(const QString& blankedLetters) override;
     void tweenListContainer();
+    void dimPassedBoxes();
 
     Node& listContainer_ = child<Node>("listContainer");
+    std::vector<Clip*> boxes_;
 };
 
 } // namespace pelinor

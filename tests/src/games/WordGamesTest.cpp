@@ -63,6 +63,18 @@ TEST_P(WordGames, BuildASolvableBoardWithinTheStageForAwkwardExpressions)
     }
 }
 
+using Conveyor = AppTest;
+
+TEST_F(Conveyor, ABoxIsLitOnlyWhileItPassesUnderThePointer)
+{
+    harness::GamePlayer(*this).startGame("slider", "rabbit");
+    moveTo(centreOf("SliderSelectBox[7]"));
+    advance(0.2s);
+    EXPECT_EQ(frame("SliderSelectBox[7]"), 2);
+    advance(0.5s);
+    EXPECT_EQ(frame("SliderSelectBox[7]"), 1);
+}
+
 TEST(Blanks, GrowWithTheWordAndNeedNoMoreBoxesThanThereAre)
 {
     for (const auto& [length, blanks] : {std::pair(1, 1U), {6, 2U}, {7, 3U}, {19, 7U}, {34, 12U}})

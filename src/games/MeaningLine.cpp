@@ -5,8 +5,9 @@
 
 namespace pelinor {
 
-MeaningLine::MeaningLine(const Xml& record, double iconDrop)
+MeaningLine::MeaningLine(const Xml& record, Style style)
 {
+    constexpr double kIconSlot = 70;
     constexpr double kGap = 40;
     constexpr double kWidest = 1080;
 
@@ -20,11 +21,13 @@ MeaningLine::MeaningLine(const Xml& record, double iconDrop)
         Node& entry = row.add<Node>("SpinnerMeanText");
         entry.child<TextField>("meanText").setText(meaning);
         entry.child("icon").gotoFrame(record["vocaClass" + which].toInt());
-        entry.child("icon").setY(iconDrop);
+        entry.child("icon").setY(style.iconDrop);
         entry.setX(x);
     }
-    row.setX(-int(row.width() / 2));
-    setScale(std::min(1., kWidest / row.width()));
+    const bool iconHangsOut = style.centresLoneText && record["meaning2"].text().isEmpty();
+    const double span = row.width() + (iconHangsOut ? kIconSlot : 0);
+    row.setX(-int(span / 2));
+    setScale(std::min(1., kWidest / span));
 }
 
 } // namespace pelinor

@@ -8,8 +8,12 @@ namespace pelinor {
 
 class MeaningLine : public Node {
 public:
-    // `iconDrop` is how much lower than its text an icon stands.
-    explicit MeaningLine(const Xml& record, double iconDrop = 5);
+    struct Style {
+        double iconDrop;      // How much lower than its text an icon stands.
+        bool centresLoneText; // With one meaning, the icon hangs out to the left.
+    };
+
+    explicit MeaningLine(const Xml& record, Style style = {5, false});
 };
 
 } // namespace pelinor

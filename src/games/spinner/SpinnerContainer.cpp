@@ -44,7 +44,8 @@ void SpinnerContainer::setSpinner(const QString& word, const Xml& record)
     const QPointF meaningPlace(back.width() / 2, height() - 90);
     setScale(std::min(1., kWidestBoard / width()));
     setX((Stage::kWidth - width()) / 2);
-    add<MeaningLine>(record, 7).moveTo(meaningPlace);
+    add<MeaningLine>(record, MeaningLine::Style{.iconDrop = 7, .centresLoneText = true})
+        .moveTo(meaningPlace);
 }
 
 void SpinnerContainer::addReels(const QString& word)

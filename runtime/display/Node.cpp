@@ -215,10 +215,14 @@ void Node::setCached(bool cached)
     // The software renderer redraws only what changed anyway, and its layers lose transparency.
     if (itemTree::isSoftware(stage().window()))
         return;
-    const QSizeF pixels = item_->size() * stage().pixelRatio();
-    QQmlProperty::write(item_, "layer.textureSize", pixels.toSize());
+    const auto fitTexture = [item = item_] {
+        const QSizeF pixels = item->size() * stage().pixelRatio();
+        QQmlProperty::write(item, "layer.textureSize", pixels.toSize());
+    };
+    fitTexture();
+    QObject::connect(&stage().item(), &QQuickItem::scaleChanged, item_, fitTexture);
     QQmlProperty::write(item_, "layer.smooth", true);
-    QQmlProperty::write(item_, "layer.enabled", cached && !pixels.isEmpty());
+    QQmlProperty::write(item_, "layer.enabled", cached && !item_->size().isEmpty());
 }
 
 QImage Node::snapshot(const QRectF& area, double scale)

@@ -11,6 +11,7 @@ QtObject {
     readonly property color groove: "#E2E9F0"
     readonly property color nightTop: "#1E2547"
     readonly property color nightBottom: "#3B3F8F"
+    readonly property color slate: "#17494F"
     readonly property color moonlight: "#DDE1FF"
 
     // A tone colours a solid thing: its `face`, the darker `lip` under it, the `ink` written on
@@ -33,6 +34,7 @@ QtObject {
     readonly property Tone locked: Tone { face: "#D9E1EA"; lip: "#B4C0CF"; ink: "#5D6B84"; tint: "#EEF2F6" }
     readonly property Tone night: Tone { face: "#2B3266"; lip: "#171C3B"; tint: "#6F74C4" }
     readonly property Tone nightButton: Tone { face: "#4A51A3"; lip: "#1E2547"; tint: "#6F74C4" }
+    readonly property Tone wood: Tone { face: "#D99A5B"; lip: "#A06A35"; tint: "#F6E3CF" }
     readonly property Tone tile: Tone { face: "#FFE29A"; lip: "#D9A012"; ink: "#23304A"; tint: "#FFF2CC" }
 
     readonly property int smallRadius: 16

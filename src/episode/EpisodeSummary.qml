@@ -4,7 +4,18 @@ Item {
     // Quiets the finished game, until the background covers it.
     Rectangle { y: 86; width: 1136; height: 554; color: Theme.dim; opacity: word.opacity }
     Item { objectName: "backdrop" }
-    Item { objectName: "panels" }
+    Item { id: panels; objectName: "panels" }
+
+    // The small word panel's trimmings: they come with it, and go as it grows and the bar slides in.
+    Item {
+        opacity: (panels.children.length > 0 ? panels.children[0].opacity : 0) * (bar.visible ? Math.pow(bar.y / 120, 4) : 1)
+
+        Rectangle { x: 261; y: 176; width: 618; height: 296; radius: Theme.smallRadius; color: "transparent"; border { width: 3; color: Theme.scrap.tint } }
+        Tag { x: 570 - width / 2; y: 136; height: 54; tone: Theme.bar; text: "듣고 따라 말해요"; textSize: Theme.bodyText }
+        Icon { x: 282; y: 196; size: 40; icon: "sparkle"; color: Theme.scrap.face }
+        Icon { x: 826; y: 196; size: 32; icon: "sparkle"; color: Theme.action.face }
+        Picture { x: 110; y: 376; width: 200; height: 200; name: "mascot" }
+    }
 
     Item { id: word; objectName: "wordTxtMc"; x: 570; y: 315; Label { objectName: "wordTxt"; x: -width / 2; font.pixelSize: Theme.hugeText } }
     component Meaning: Label { x: 600 - width / 2; height: 62; verticalAlignment: Text.AlignVCenter; color: Theme.quietInk; font.pixelSize: Theme.largeText }
@@ -29,8 +40,8 @@ Item {
     }
     Item {
         objectName: "bonus"; x: 375; y: 455; visible: false
-        Label { objectName: "bonusTxt"; x: 10; y: 24; color: Theme.scrap.lip; font.pixelSize: Theme.titleText }
+        Label { objectName: "bonusTxt"; x: 10; y: 24; color: Theme.level.face; font.pixelSize: Theme.titleText }
     }
-    LevelPanel { objectName: "expContainer"; x: 60; y: 566; visible: false }
-    GameTopContainer { objectName: "topContainer"; visible: false }
+    LevelPanel { objectName: "expContainer"; x: 48; y: 566; visible: false }
+    GameTopContainer { id: bar; objectName: "topContainer"; visible: false }
 }

@@ -5,12 +5,14 @@ import Runtime
 Item {
     id: view
     property real repeatRight: 548
+    // What shows for as long as the movie has no picture.
+    property alias standby: sky.data
 
     Clip {
         x: -568; y: -320; width: 1136; height: 640
         blocksInput: true
 
-        Picture { width: 1136; height: 640; name: "night" }
+        Picture { id: sky; width: 1136; height: 640; name: "night" }
         Item { objectName: "videoClip" }
     }
 

@@ -8,10 +8,16 @@ Clip {
     labels: ["NONE_BAR", "DEFAULT_BAR", "SELECT_BAR", "COMPLETE_BAR"]
 
     Rectangle {
-        x: -width / 2; width: slot.selectBarW; height: 13; radius: 6.5
-        color: ["transparent", Theme.night.tint, Theme.scrap.face, Theme.clear.face][slot.frame - 1]
+        readonly property bool isNext: slot.label === "SELECT_BAR"
+        x: -width / 2; y: -90; width: slot.selectBarW; height: 103; radius: Theme.smallRadius
+        color: isNext ? Theme.scrap.face : Theme.white; opacity: isNext ? 0.24 : 0.1
+        visible: isNext || slot.label === "DEFAULT_BAR"
     }
-    Icon { x: -20; y: -48; size: 40; icon: slot.label === "SELECT_BAR" ? "down" : ""; color: Theme.scrap.face }
+    Rectangle {
+        x: -width / 2; width: slot.selectBarW; height: 13; radius: 6.5
+        color: ["transparent", Theme.faintInk, Theme.scrap.face, Theme.clear.face][slot.frame - 1]
+    }
+    Icon { x: -20; y: -62; size: 40; icon: slot.label === "SELECT_BAR" ? "down" : ""; color: Theme.scrap.face }
     Label {
         objectName: "wordText"
         x: -width / 2; y: -height; visible: slot.label === "NONE_BAR" || slot.label === "COMPLETE_BAR"

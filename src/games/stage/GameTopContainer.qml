@@ -7,6 +7,15 @@ Clip {
     labels: ["word", "BossGame", "clear", "summary"]
 
     Rectangle { y: 80; width: 1136; height: Theme.lip; color: Theme.night.lip }
+    // The boss's battlements, behind which the chat's old bubbles leave.
+    Rectangle {
+        y: 80; width: 1136; height: 15; color: Theme.night.lip; visible: bar.label === "BossGame"
+
+        Repeater {
+            model: 18
+            Rectangle { x: 6 + 64 * index; y: 8; width: 36; height: 14; radius: 4; color: Theme.night.lip }
+        }
+    }
     Rectangle { width: 1136; height: 80; color: Theme.night.face }
     Label { width: 1136; height: 80; centered: true; text: "학습 결과"; color: Theme.white; font.pixelSize: Theme.titleText; visible: bar.label === "summary" }
 

@@ -12,7 +12,7 @@ Item {
         objectName: "mcClock"
         x: -4; y: -29; width: 54; height: 54; radius: 27; color: Theme.white
 
-        Icon { anchors.centerIn: parent; size: 38; icon: "clock"; color: Theme.action.face }
-        RoundBadge { objectName: "spColckRed"; size: 54; icon: "clock"; tone: Theme.action; opacity: 0 }
+        Rectangle { objectName: "spColckRed"; anchors.fill: parent; radius: 27; color: Theme.action.face; opacity: 0 }
+        Icon { anchors.centerIn: parent; size: 38; icon: "clock"; color: Theme.ink }
     }
 }

@@ -17,7 +17,7 @@ Clip {
             Button {
                 width: 196; height: 46; radius: 20; tone: Theme.level; visible: game.frame > 1
                 icon: "gamepad"; iconSize: 28; textSize: Theme.noteText
-                text: ["", "상자 깨기", "글자 끌기", "슬롯 돌리기", "순서 맞추기"][game.frame - 1]
+                text: ["", "상자 깨기", "글자 잡기", "슬롯 돌리기", "순서 맞추기"][game.frame - 1]
             }
         }
         Item { objectName: "wordTxtMc"; y: -14; Label { objectName: "wordTxt"; x: -width / 2; font.pixelSize: 76 } }

@@ -44,6 +44,13 @@ const Scene twoMeanings("play-two-meanings", [](Studio& app) {
     app.shoot("episode-card-two-meanings");
 });
 
+const Scene noMovie("play-no-movie", [](Studio& app) {
+    app.movies.behaviour = harness::FakeMovieServer::Unreachable;
+    app.open(Data::CONTENT_EPISODE_WORD);
+    app.advance(5s);
+    app.shoot("episode-no-movie");
+});
+
 const Scene games("play-games", [](Studio& app) {
     harness::GamePlayer player(app);
     for (const auto& [game, expression] : {std::pair("slider", "elephant"),

@@ -168,17 +168,21 @@ void RandomLearner::findTheWayHome()
         app_.advance(400ms);
         if (isHome())
             return;
-        const std::vector<Target> targets = reachableTargets();
-        for (const QString& name : kWaysOut) {
-            if (const auto way = std::ranges::find(targets, name, &Target::name);
-                way != targets.end()) {
-                tap(*way);
-                break;
-            }
-        }
+        tap(wayOut());
     }
     throw std::runtime_error("No way back from " + QString(app_.screen()).toStdString() + ": " +
                              app_.texts().join(" | ").toStdString());
+}
+
+// Failing a button, a tap beside the fields brings back a form that has slid up for typing.
+RandomLearner::Target RandomLearner::wayOut() const
+{
+    const std::vector<Target> targets = reachableTargets();
+    for (const QString& name : kWaysOut) {
+        if (const auto way = std::ranges::find(targets, name, &Target::name); way != targets.end())
+            return *way;
+    }
+    return {"the margin", {4, 636}};
 }
 
 void RandomLearner::tap(const Target& target)

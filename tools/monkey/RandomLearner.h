@@ -33,6 +33,7 @@ private:
     void meddleWithTheWindow();
     void findTheWayHome();
     bool isHome() const;
+    Target wayOut() const;
     void tap(const Target& target);
     std::vector<Target> reachableTargets() const;
     QPointF anywhere();

@@ -11,11 +11,11 @@ Clip {
     Rectangle { x: tag.isRight ? 506 : -28; y: 21; width: 22; height: 22; radius: 4; rotation: 45; color: Theme.night.face }
     Panel {
         objectName: "hit"
-        x: tag.isRight ? 514 : -434; y: tag.hasTwo ? -26 : -4; width: 420; height: tag.hasTwo ? 122 : 78; tone: Theme.night
+        x: tag.isRight ? 514 : -458; y: tag.hasTwo ? -26 : -4; width: 444; height: tag.hasTwo ? 122 : 78; tone: Theme.night
 
         PartOfSpeechIcon { objectName: "icon"; x: 20; y: 20 }
-        FittedLabel { objectName: "meanTxt"; x: 96; y: 14; width: 308; height: 44; color: Theme.white }
+        FittedLabel { objectName: "meanTxt"; x: 96; y: 14; width: 332; height: 44; color: Theme.white }
         PartOfSpeechIcon { objectName: "icon2"; x: 20; y: 64; visible: tag.hasTwo }
-        FittedLabel { objectName: "meanTxt2"; x: 96; y: 58; width: 308; height: 44; color: Theme.white; visible: tag.hasTwo }
+        FittedLabel { objectName: "meanTxt2"; x: 96; y: 58; width: 332; height: 44; color: Theme.white; visible: tag.hasTwo }
     }
 }

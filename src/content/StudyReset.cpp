@@ -8,7 +8,6 @@ namespace pelinor {
 void StudyReset::start()
 {
     xmlLoader().onSend(Data::ACT_RESET);
-    listen(xmlLoader(), XMLLoader::ERROR, [this] { destroy(); });
     xmlLoader().await(*this, Data::ACT_RESET, [this](const Xml& reply) {
         if (const auto refusal = refusalIn(reply))
             popups().addMessage(*refusal);
@@ -19,7 +18,6 @@ void StudyReset::start()
 
 void StudyReset::removeData()
 {
-    unlisten(xmlLoader());
     listen(FileUtil::getInstance(), FileUtil::REMOVE_COMPLETE, [this] { restart(); });
     FileUtil::getInstance().removeFile({});
 }

@@ -62,5 +62,16 @@ TEST_F(Settings, OnlyAnAcceptedResetRemovesTheLoginEvenIfTheLearnerMovesOn)
     EXPECT_TRUE(device.keyring.entries.isEmpty());
 }
 
+TEST_F(Settings, AResetIsFinishedAlthoughTheChangeBeforeItFails)
+{
+    service.hold("url_setUpAct");
+    tap("mGameBtn_slow");
+    confirmReset();
+    advance(60s); // The change times out.
+    ASSERT_EQ(service.queries("url_resetAct").size(), 1);
+    EXPECT_TRUE(shows("idForm"));
+    EXPECT_FALSE(QFileInfo::exists(pathOf("")));
+}
+
 } // namespace
 } // namespace pelinor

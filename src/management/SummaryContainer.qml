@@ -11,10 +11,7 @@ Item {
         y: 372; width: 274; height: 222
         radius: Theme.radius; color: colours.tint
 
-        Rectangle {
-            x: 105; y: 20; width: 64; height: 64; radius: 32; color: count.colours.face
-            Icon { id: mark; anchors.centerIn: parent; size: 36; color: Theme.white }
-        }
+        RoundBadge { id: mark; x: 105; y: 20; size: 64; tone: count.colours }
         Label {
             id: number
             x: 12; y: 88; width: 250; height: 76; centered: true
@@ -33,10 +30,7 @@ Item {
 
     Rectangle {
         x: 752; y: 138; width: 340; height: 70; radius: 35; color: Theme.scrap.tint
-        Rectangle {
-            x: 7; y: 7; width: 56; height: 56; radius: 28; color: Theme.scrap.face
-            Icon { anchors.centerIn: parent; icon: "trophy"; color: Theme.white }
-        }
+        RoundBadge { x: 7; y: 7; icon: "trophy"; tone: Theme.scrap }
         Label { objectName: "rankTxt"; x: 64; width: 260; height: 70; centered: true; text: "전체랭킹"; font.pixelSize: Theme.noteText }
     }
 
@@ -45,10 +39,10 @@ Item {
 
         Panel {
             x: 20; y: 20; width: 160; height: 72; tone: Theme.level
-            Label {
+            FittedLabel {
                 objectName: "levelTxt"
                 x: 8; width: 144; height: 66; centered: true
-                text: "Lv."; color: Theme.white; font.pixelSize: Theme.titleText; fontSizeMode: Text.HorizontalFit; elide: Text.ElideRight
+                text: "Lv."; color: Theme.white; font.pixelSize: Theme.titleText
             }
         }
         Label { x: 206; y: 20; text: "다음 레벨까지"; font.pixelSize: Theme.noteText; color: Theme.level.lip }

@@ -1,6 +1,6 @@
 #include "myWord/MyWordListReply.h"
 
-#include "utils/XMLLoader.h"
+#include "common/Scrap.h"
 
 namespace pelinor {
 
@@ -27,9 +27,7 @@ int appendNewWords(std::vector<MyWordEntry>& loaded, const std::vector<MyWordEnt
 
 void sendMove(const QString& vocaIdx)
 {
-    data().vocaIdx = vocaIdx;
-    data().isScraped = isScrapList() ? "N" : "Y";
-    xmlLoader().onSend(Data::ACT_SCRAP);
+    toggleScrap(vocaIdx, isScrapList() ? "Y" : "N");
 }
 
 } // namespace pelinor

@@ -23,7 +23,6 @@ void WordSpeaker::stop()
 
 void WordSpeaker::dance()
 {
-    gotoFrame(1);
     tween(*this, 1s).lastFrame().linear().onComplete([this] {
         gotoFrame(1);
         dispatch(WAVE_END);

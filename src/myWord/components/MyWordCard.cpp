@@ -1,6 +1,7 @@
 #include "myWord/components/MyWordCard.h"
 
 #include "common/Screen.h"
+#include "common/components/WordSpeaker.h"
 #include "myWord/MyWordInfo.h"
 #include "myWord/components/MyWordAutoTimer.h"
 
@@ -29,7 +30,7 @@ void centreOn(TextField& field, QPointF centre)
 } // namespace
 
 MyWordCard::MyWordCard()
-    : Clip("MyWordCard"), postMc_(child("postMc")), effectMc_(child("effectMc")),
+    : Clip("MyWordCard"), postMc_(child("postMc")), effectMc_(child<WordSpeaker>("effectMc")),
       wordSize_(child<TextField>("wordTxt").fontSize()),
       meaningSize_(child<TextField>("meanTxt").fontSize())
 {
@@ -40,6 +41,9 @@ void MyWordCard::setPosition(double x, double y)
     moveTo(x, y);
     wireButtons();
     listen(*this, PRESS, [this] { startSwipe(); });
+    listen(effectMc_, WordSpeaker::WORD_END, [this] { onPlayPartEnded(hasSoundEnded_); });
+    listen(effectMc_, WordSpeaker::WAVE_END, [this] { onPlayPartEnded(hasWaveEnded_); });
+    listen(effectMc_, WordSpeaker::WORD_FAIL, [this] { isWordPlay_ = true; });
     child<PictureHolder>("pictureMc").add<Bitmap>(kPictureBox.size, kPictureBox.fill);
 
     setArtProperty("isAuto", data().cardAuto != 0);
@@ -52,11 +56,6 @@ void MyWordCard::setPosition(double x, double y)
         if (!isHeld_ && !child<TextField>("meanTxt").isVisible())
             revealMeaning();
     });
-}
-
-void MyWordCard::onDestroy()
-{
-    sound().stopWord();
 }
 
 void MyWordCard::wireButtons()
@@ -138,9 +137,7 @@ void MyWordCard::showExpression()
 {
     TextField& field = child<TextField>("wordTxt");
     field.setFontSize(wordSize_);
-    field.setText(word_.expression);
-    if (field.textWidth() > kWordRoom)
-        KovUtil::resizeTxt(field, kWordRoom, 60);
+    KovUtil::fitTxt(field, word_.expression, kWordRoom, 60);
     centreOn(field, {kWordCentreX, 0});
 
     Clip& listenBtn = child("wordBtn");
@@ -183,25 +180,12 @@ void MyWordCard::vocaSoundPlay()
     if (!std::exchange(isWordPlay_, false))
         return;
     hasSoundEnded_ = hasWaveEnded_ = false;
-    listenOnce(sound(), SoundComponent::WORD_SOUND_AUDIBLE, [this] { startWave(); });
-    listenOnce(sound(), SoundComponent::WORD_SOUND_FAIL, [this] { isWordPlay_ = true; });
-    listenOnce(sound(), SoundComponent::WORD_SOUND_COMPLETE,
-               [this] { onPlayPartEnded(hasSoundEnded_); });
-    sound().playWord(word_.vocaSound);
+    effectMc_.speak(word_.vocaSound);
 }
 
 void MyWordCard::vocaSoundStop()
 {
-    sound().stopWord();
-    unlisten(sound());
-}
-
-void MyWordCard::startWave()
-{
-    tween(effectMc_, 1s).lastFrame().linear().onComplete([this] {
-        effectMc_.gotoFrame(1);
-        onPlayPartEnded(hasWaveEnded_);
-    });
+    effectMc_.stop();
 }
 
 // The second play waits for both the sound and the wave of the first.

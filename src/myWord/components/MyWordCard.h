@@ -9,6 +9,7 @@
 namespace pelinor {
 
 class MyWordAutoTimer;
+class WordSpeaker;
 
 class MyWordCard : public Clip, public Singleton<MyWordCard> {
 public:
@@ -31,7 +32,6 @@ public:
     void resumeMyWord();
 
 private:
-    void onDestroy() override;
     void wireButtons();
     void showNumber();
     void showExpression();
@@ -39,7 +39,6 @@ private:
     void showToggles();
     void switchOn(Clip& toggle, Clip& other, std::function<void()> done = {});
 
-    void startWave();
     void onPlayPartEnded(bool& hasEnded);
     void cancelPlays();
 
@@ -52,7 +51,7 @@ private:
     void playVideo();
 
     Clip& postMc_;
-    Clip& effectMc_;
+    WordSpeaker& effectMc_;
     const int wordSize_;
     const int meaningSize_;
     Ref<MyWordAutoTimer> countdown_;

@@ -71,10 +71,7 @@ Clip {
             x: 10; y: 8; width: 112; height: 112; radius: 18
             color: "transparent"; border { width: 6; color: Theme.mist.face }
         }
-        Rectangle {
-            x: 134; y: 42; width: 44; height: 44; radius: 22; color: Theme.action.face
-            Icon { anchors.centerIn: parent; size: 26; icon: "play"; color: Theme.white }
-        }
+        RoundBadge { x: 134; y: 42; size: 44; icon: "play"; tone: Theme.action }
         Label { x: 188; anchors.verticalCenter: parent.verticalCenter; text: "영상 보기" }
     }
     Hint { x: 90; y: 566; width: 320; height: 36; text: "좌우로 밀어서 넘겨요"; font.pixelSize: Theme.smallText }

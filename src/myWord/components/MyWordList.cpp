@@ -27,8 +27,7 @@ void MyWordList::inputData(const MyWordEntry& word)
 {
     index_ = word.vocaIdx.toInt();
     TextField& english = child<TextField>("engText");
-    english.setText(word.expression);
-    KovUtil::resizeTxt(english, kWordRoom, english.fontSize());
+    KovUtil::fitTxt(english, word.expression, kWordRoom, english.fontSize());
     child("bubble").setWidth(word.expression.isEmpty() ? kEmptyBubbleWidth
                                                        : kBubblePadding + english.textWidth());
     child<TextField>("korText").setText(word.meaning);

@@ -26,7 +26,7 @@ Rectangle {
         anchors.fill: parent
         leftPadding: box.icon ? 66 : 20; rightPadding: 20
         verticalAlignment: TextInput.AlignVCenter
-        clip: true
+        clip: true; autoScroll: focus
         color: Theme.ink; selectionColor: Theme.bar.face
         font { family: Theme.font; pixelSize: box.textSize; bold: true }
         echoMode: box.secret ? TextInput.Password : TextInput.Normal

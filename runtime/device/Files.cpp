@@ -12,7 +12,8 @@ Handle read(Object& owner, const QString& path, std::function<void(std::optional
 {
     const auto work = [path] {
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
+        return file.exists() && file.open(QIODevice::ReadOnly) ? std::optional(file.readAll())
+                                                               : std::nullopt;
     };
     return workers().run(owner, Workers::InOrder, work, std::move(done));
 }

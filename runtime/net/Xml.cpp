@@ -53,6 +53,16 @@ std::vector<Xml> Xml::children(const QString& name) const
     return found;
 }
 
+std::vector<Xml> Xml::children() const
+{
+    std::vector<Xml> elements;
+    for (const pugi::xml_node child : pugi::xml_node(node_)) {
+        if (child.type() == pugi::node_element)
+            elements.push_back(Xml(document_, child.internal_object()));
+    }
+    return elements;
+}
+
 QString Xml::text() const
 {
     QString joined;

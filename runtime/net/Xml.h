@@ -30,6 +30,7 @@ public:
     // The child of that name at `index`; a missing element when there are not that many.
     Xml at(const QString& name, int index) const;
     std::vector<Xml> children(const QString& name) const;
+    std::vector<Xml> children() const;
     int count(const QString& name) const { return int(children(name).size()); }
 
     QString text() const;

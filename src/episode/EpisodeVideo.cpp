@@ -2,6 +2,7 @@
 
 #include "episode/Episode.h"
 #include "episode/components/EpisodeButtons.h"
+#include "episode/cueEditor/CueGuide.h"
 
 namespace pelinor {
 
@@ -34,8 +35,33 @@ void EpisodeVideo::onPlayComplete()
 {
     if (std::exchange(isComplete_, true))
         return;
-    unlisten(child("hitVideo"));
+    unhookTap();
     Episode::getInstance().playVideoComplete();
+}
+
+CueGuide& EpisodeVideo::guide()
+{
+    if (!guide_)
+        guide_ = &add<CueGuide>();
+    return *guide_;
+}
+
+void EpisodeVideo::setStartPoint(QPointF percent)
+{
+    guide().markStart(percent);
+}
+
+void EpisodeVideo::setEndPoint(QPointF percent)
+{
+    guide().markEnd(percent);
+}
+
+void EpisodeVideo::showGuide()
+{
+    Clip& pauseArea = child("hitVideo2");
+    pauseArea.setVisible(true);
+    moveTapTo(pauseArea);
+    guide().pickPointsOn(child("hitVideo"));
 }
 
 } // namespace pelinor

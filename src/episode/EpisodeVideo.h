@@ -5,6 +5,8 @@
 
 namespace pelinor {
 
+class CueGuide;
+
 class EpisodeVideo : public MovieView, public Singleton<EpisodeVideo> {
 public:
     EpisodeVideo() : MovieView("EpisodeVideo") {}
@@ -17,10 +19,18 @@ public:
     void resumeVideo();
     void onPlayComplete();
 
+    // For the cue editor: the bubble's points, in percent of the frame.
+    void setStartPoint(QPointF percent);
+    void setEndPoint(QPointF percent);
+    // From now on a tap on the movie picks a point, and a button of its own pauses.
+    void showGuide();
+
 private:
     void onMovieReady() override;
     void onMovieEnd() override { onPlayComplete(); }
+    CueGuide& guide();
 
+    CueGuide* guide_ = nullptr;
     Xml record_;
     bool isComplete_ = false;
 };

@@ -11,4 +11,9 @@ MovieView {
     IconButton { objectName: "backBtn"; x: 290; y: -302; icon: "back"; tone: Theme.paper }
     ScrapBtn { x: 365; y: -302; tone: Theme.paper }
     IconButton { objectName: "skipBtn"; x: 440; y: -302; icon: "skip"; tone: Theme.paper }
+    Button {
+        objectName: "hitVideo2"
+        x: -548; y: -302; width: 190; height: 62; radius: 18; visible: false
+        text: "재생 / 멈춤"; textSize: Theme.noteText; tone: Theme.paper
+    }
 }

@@ -1,14 +1,21 @@
-// Still empty.
+// The notice board. Only other editions open it.
 #pragma once
 
-#include "common/Screen.h"
+#include "popup/ListDialog.h"
+#include "runtime/core/Singleton.h"
+#include "runtime/net/Xml.h"
 
 namespace pelinor {
 
-class NoticePopup : public Dialog, public Singleton<NoticePopup> {
+class NoticePopup : public ListDialog, public Singleton<NoticePopup> {
 public:
-    void setPosition() {}
-    void loadXML() {}
+    void setPosition(const QString& title = "공지사항", const QString& message = {}, double x = 80,
+                     double y = 50, double width = 970, double height = 550);
+    // A service whose endpoint table names no notice list has no notices.
+    void loadXML();
+
+private:
+    void show(const Xml& list);
 };
 
 } // namespace pelinor

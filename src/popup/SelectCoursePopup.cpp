@@ -1,6 +1,7 @@
 #include "popup/SelectCoursePopup.h"
 
 #include "common/Screen.h"
+#include "common/components/DownComponent.h"
 
 namespace pelinor {
 
@@ -93,6 +94,9 @@ void SelectCoursePopup::placeTile(Node& tile, int index) const
     tile.moveTo(105 + 160 * scale * (index % columns), 320 + 130 * scale * (index / columns));
 }
 
-void SelectCoursePopup::onDestroy() {}
+void SelectCoursePopup::onDestroy()
+{
+    DownComponent::release();
+}
 
 } // namespace pelinor

@@ -1,9 +1,11 @@
 #include "selectCourse/SelectCourse.h"
 
+#include "common/components/DownComponent.h"
 #include "common/components/LevelBar.h"
 #include "common/components/TopComponent.h"
 #include "myWord/MyWordSelection.h"
 #include "selectCourse/components/CourseListContainer.h"
+#include "selectCourse/components/StartCourseContainer.h"
 
 namespace pelinor {
 
@@ -79,6 +81,10 @@ void SelectCourse::showList()
     busy().removeLoading();
 }
 
-void SelectCourse::onDestroy() {}
+void SelectCourse::onDestroy()
+{
+    StartCourseContainer::destroyInstance();
+    DownComponentB2B::release();
+}
 
 } // namespace pelinor

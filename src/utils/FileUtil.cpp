@@ -117,7 +117,7 @@ void FileUtil::downFile(const QString& source, QString target)
     download_.cancel();
     if (target.startsWith('/'))
         target.remove(0, 1);
-    if (target.endsWith('/'))
+    if (target.endsWith('/') || resolve(target) == resolve({}))
         return dispatch(DOWN_PASS, {target, PassedFile::Folder});
     if (fileChk(target))
         return dispatch(DOWN_PASS, {localAddress(target), PassedFile::AlreadyStored});

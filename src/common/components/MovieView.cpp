@@ -47,7 +47,15 @@ void MovieView::showScript(const QString& englishHtml, const QString& koreanHtml
 
 void MovieView::hookTap()
 {
-    listen(child("hitVideo"), PRESS, [this] { tap(); });
+    unhookTap();
+    tapHook_ = listen(*tapArea_, PRESS, [this] { tap(); });
+}
+
+void MovieView::moveTapTo(Node& area)
+{
+    tapArea_ = &area;
+    if (tapHook_.isActive())
+        hookTap();
 }
 
 void MovieView::hookRepeat()

@@ -21,6 +21,9 @@ protected:
     void loadMovie(const QString& path, const Xml& record);
     void showScript(const QString& englishHtml, const QString& koreanHtml);
     void hookTap();
+    void unhookTap() { tapHook_.cancel(); }
+    // Gives the tap to another area, whether it is hooked yet or not.
+    void moveTapTo(Node& area);
     // Shows the toggle, switched off.
     void hookRepeat();
     // Real playback from where the movie stands, whatever taps and returns came before.
@@ -45,12 +48,14 @@ private:
     Ref<VideoComponent> player_;
     WordBubble& bubble_ = create<WordBubble>();
     Clip& playMc_ = child("playMc");
+    Node* tapArea_ = &child("hitVideo");
     Xml vocaBox_;
     int bubbleID_ = 0; // Which of the two cues is pending.
     bool isVideoStream_ = true;
     bool isPlay_ = true;
     bool isActivate_ = false; // The app came back, and no tap has followed yet.
     bool holdsTweens_ = false;
+    Handle tapHook_;
     Handle cueCheck_;
     Handle restart_;
 };

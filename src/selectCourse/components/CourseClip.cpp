@@ -3,6 +3,7 @@
 #include "common/Screen.h"
 #include "common/components/DragScroller.h"
 #include "utils/FileUtil.h"
+#include "utils/StoredCourses.h"
 
 namespace pelinor {
 namespace {
@@ -72,9 +73,6 @@ void CourseClip::checkStoredFiles(const Xml& course)
 {
     data().subCourseNum = 0;
     data().courseIdx = course["courseIdx"].text();
-    const Xml stored =
-        data().logInfoXML["courseGroup"]["courseGroup" + QString::number(data().courseGroupIdx)]
-                         ["course" + data().courseIdx];
 
     // The list listens, so that its rows share one set of listeners.
     Node& list = *parent();
@@ -83,7 +81,7 @@ void CourseClip::checkStoredFiles(const Xml& course)
                 [] { screens().addContent(Data::CONTENT_BIZ_COURSE); });
     list.listen(storage, FileUtil::VERSION_OLD, openChooser);
     list.listen(storage, FileUtil::VERSION_EMPTY, openChooser);
-    storage.versionChk(course["fileListXml"].text(), stored["releasedDate"].text());
+    storage.versionChk(course["fileListXml"].text(), storedCourses::releasedDate());
 }
 
 } // namespace pelinor

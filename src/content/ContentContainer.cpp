@@ -21,6 +21,8 @@
 #include "selectWordKnow/SelectWordKnow.h"
 #include "selectWords/SelectWords.h"
 
+#include <unordered_map>
+
 namespace pelinor {
 namespace {
 
@@ -51,7 +53,7 @@ struct ScreenRow {
     std::vector<void (*)()> sideEffects;
 };
 
-const std::map<Id, ScreenRow> kScreens{
+const std::unordered_map<Id, ScreenRow> kScreens{
     {Data::CONTENT_LOADING, {page<LoadingContainer>}},
     {Data::CONTENT_LOGIN, {page<LoginContainer>, {forgetChoices, stopMusic}}},
     {Data::CONTENT_JOIN, {page<JoinContainer>, {showBusy}}},
@@ -111,7 +113,7 @@ void leaveMentorMovie()
     screens().addContent(host);
 }
 
-const std::map<Id, std::function<void()>> kWaysBack{
+const std::unordered_map<Id, std::function<void()>> kWaysBack{
     {Data::CONTENT_LOGIN, [] { device().exit(); }},
     {Data::CONTENT_SELECT_COURSE, [] { popups().addPopup(PopupContainer::POPUP_LOGOUT); }},
     {Data::CONTENT_JOIN, returnToOpener},

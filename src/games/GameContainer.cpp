@@ -14,6 +14,8 @@
 #include "games/stage/TimerBar.h"
 #include "runtime/time/Scheduler.h"
 
+#include <unordered_map>
+
 namespace pelinor {
 namespace {
 
@@ -32,7 +34,7 @@ struct GameRow {
     bool lowersQuality = true;
 };
 
-const std::map<Id, GameRow> kGames{
+const std::unordered_map<Id, GameRow> kGames{
     {GameContainer::CRUSHER_GAME, {game<CrusherGame>, Data::crusherTimeAry}},
     {GameContainer::SLIDER_GAME, {game<SliderGame>, Data::sliderTimeAry}},
     {GameContainer::SPINNER_GAME, {game<SpinnerGame>, Data::spinnerTimeAry}},

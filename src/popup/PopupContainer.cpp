@@ -9,6 +9,8 @@
 #include "popup/SelectCoursePopup.h"
 #include "runtime/device/Device.h"
 
+#include <unordered_map>
+
 namespace pelinor {
 namespace {
 
@@ -122,7 +124,7 @@ struct DialogRow {
 };
 
 // clang-format off
-const std::map<Id, DialogRow> kDialogs{
+const std::unordered_map<Id, DialogRow> kDialogs{
     {Layer::POPUP_UPDATE, {
         alert("최신버전 업데이트",
               "펠리노르 최신 버전이 배포되었습니다.\n"

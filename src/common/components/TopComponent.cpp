@@ -3,6 +3,8 @@
 #include "common/Screen.h"
 #include "myWord/MyWord.h"
 
+#include <unordered_map>
+
 namespace pelinor {
 namespace {
 
@@ -14,7 +16,7 @@ std::optional<QStringList> buttonsShown(const Data& state)
 {
     const bool mentorCanReturn = state.prevContent == Data::CONTENT_SELECT_COURSE ||
                                  state.prevContent == Data::CONTENT_MANAGEMENT;
-    const std::map<Id, QStringList> table{
+    const std::unordered_map<Id, QStringList> table{
         {Data::CONTENT_LOGIN, {}},
         {Data::CONTENT_SELECT_COURSE, {"logoutBtn", "settingBtn"}},
         {Data::CONTENT_BIZ_COURSE, {"backBtn"}},

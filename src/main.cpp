@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     DesktopDevice desktop("pelinor");
     const Runtime runtime({clock, desktop});
     stage().add<Pelinor>();
+    rootOwner().listen(stage(), Stage::FIRST_PICTURE, [] { DesktopDevice::conserveMemory(); });
 
     QQuickWindow& window = stage().window();
     window.setTitle("Pelinor");

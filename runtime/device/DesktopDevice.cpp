@@ -19,11 +19,18 @@ void DesktopDevice::prepareProcess()
     // The web engine, which is loaded only for sign-up, needs this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
-    // Left to itself, the allocator raises this limit and then keeps every freed picture.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
     // Only icons go into the texture atlas, which would otherwise outgrow the window.
     qputenv("QSG_ATLAS_WIDTH", "512");
     qputenv("QSG_ATLAS_HEIGHT", "512");
+}
+
+void DesktopDevice::conserveMemory()
+{
+    // Left to itself, the allocator raises these limits and then keeps every freed picture.
+    constexpr int kLimit = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLimit);
+    mallopt(M_TRIM_THRESHOLD, kLimit);
+    malloc_trim(0);
 }
 
 QString DesktopDevice::description() const

@@ -97,9 +97,21 @@ QByteArray garbleXml(QString xml, Dice& dice)
     return xml.toUtf8();
 }
 
+// Spares the service's address: at another host or port, the run would depend on who listens there.
+QByteArray flipBytes(const QByteArray& body, const QByteArray& origin, Dice& dice)
+{
+    QByteArray flipped = body;
+    for (int flips = dice.below(6); flips >= 0; --flips) {
+        const int place = dice.below(body.size());
+        flipped[place] = char(dice.below(256));
+    }
+    return flipped.count(origin) == body.count(origin) ? flipped : body;
+}
+
 } // namespace
 
-Saboteur::Saboteur(harness::ScriptedService& service, quint32 seed) : seed_(seed)
+Saboteur::Saboteur(harness::ScriptedService& service, quint32 seed)
+    : seed_(seed), origin_(service.url().toUtf8() + '/')
 {
     service.tamper = std::bind_front(&Saboteur::tamper, this);
 }
@@ -107,7 +119,9 @@ Saboteur::Saboteur(harness::ScriptedService& service, quint32 seed) : seed_(seed
 void Saboteur::tamper(const harness::HttpRequest& request, harness::HttpResponse& response)
 {
     // Dice of its own for each request, because parallel requests arrive in any order.
-    Dice dice(quint32(qHash(request.name, seed_)) + timesAsked_[request.name]++);
+    // The seed goes into the text: handed to qHash, it would be salted anew in every process.
+    const quint32 turn = timesAsked_[request.name]++;
+    Dice dice(quint32(qHash(QString("%1 %2 ").arg(seed_).arg(turn) + request.name)));
     QByteArray& body = response.body;
     const bool isXml = body.startsWith('<');
     if (isXml)
@@ -134,10 +148,7 @@ void Saboteur::tamper(const harness::HttpRequest& request, harness::HttpResponse
         if (isXml && dice.chance(0.9))
             body = garbleXml(body, dice);
         else
-            for (int flips = dice.below(6); flips >= 0; --flips) {
-                const int place = dice.below(body.size());
-                body[place] = char(dice.below(256));
-            }
+            body = flipBytes(body, origin_, dice);
     }
 }
 

@@ -19,6 +19,7 @@ private:
     void tamper(const harness::HttpRequest& request, harness::HttpResponse& response);
 
     quint32 seed_;
+    QByteArray origin_;
     QHash<QString, quint32> timesAsked_;
 };
 

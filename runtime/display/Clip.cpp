@@ -33,6 +33,12 @@ void Clip::gotoFrame(const QString& label)
         gotoFrame(int(timeline_->labels.indexOf(label)) + 1);
 }
 
+void Clip::rewind()
+{
+    stopTweens();
+    gotoFrame(1);
+}
+
 double Clip::playhead() const
 {
     return timeline_ ? timeline_->playhead() : 1;

@@ -20,6 +20,8 @@ public:
     // A frame or label that the art lacks leaves the clip where it is.
     void gotoFrame(int frame);
     void gotoFrame(const QString& label);
+    // Back to frame 1, with its tweens stopped.
+    void rewind();
 
     // The frame with its fraction, as a tween moves it.
     double playhead() const;

@@ -83,7 +83,8 @@ void SetupContainer::send()
 {
     playButtonSound();
     xmlLoader().onSend(Data::ACT_SETUP);
-    xmlLoader().await(*this, Data::ACT_SETUP, [](const Xml& reply) {
+    // A refusal is told even if the learner has left by then.
+    xmlLoader().await(rootOwner(), Data::ACT_SETUP, [](const Xml& reply) {
         if (const auto refusal = refusalIn(reply))
             popups().addMessage(*refusal);
     });

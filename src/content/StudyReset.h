@@ -11,6 +11,7 @@ public:
     void start();
 
 private:
+    void showRefusal(const QString& message);
     void removeData();
     void restart();
 };

@@ -3,6 +3,7 @@
 #include "episode/EpisodeCard.h"
 #include "episode/EpisodeSummary.h"
 #include "episode/EpisodeVideo.h"
+#include "episode/components/EpisodeButtons.h"
 #include "games/GameContainer.h"
 
 namespace pelinor {
@@ -98,10 +99,12 @@ void Episode::addEffect()
 void Episode::startMovie()
 {
     EpisodeVideo& movie = EpisodeVideo::getInstance();
+    if (!movie.isVideoStream()) {
+        wireEpisodeButtons(movie); // The way on, should another dialog replace this one.
+        return popups().addPopup(PopupContainer::POPUP_STREAM_NOT_FOUND);
+    }
     movie.resumeVideo();
-    if (!movie.isVideoStream())
-        popups().addPopup(PopupContainer::POPUP_STREAM_NOT_FOUND);
-    else if (!isMovieReady_)
+    if (!isMovieReady_)
         listen(movie, CREATE_COMPLETE, [&movie] { movie.resumeVideo(); });
 }
 
@@ -129,15 +132,18 @@ void Episode::addSummary()
     EpisodeSummary& summary = EpisodeSummary::getInstance();
     summary.setPosition();
     summary.setInputData(record_);
-    listen(summary, EpisodeSummary::SUMMARY_LOAD_COMPLETE,
-           [&summary] { summary.addEffectSummary(); });
+    listen(summary, EpisodeSummary::SUMMARY_LOAD_COMPLETE, [this, &summary] {
+        summary.addEffectSummary();
+        if (leaving_.isActive()) // The summary's request has displaced the word list's.
+            xmlLoader().onLoad(Data::CONTENT_SELECT_WORD);
+    });
     listen(summary, EpisodeSummary::EFFECT_COMPLETE, [] { GameContainer::destroyInstance(); });
     addChild(summary);
 }
 
 void Episode::leave(Direction direction)
 {
-    xmlLoader().loadUntilAnswered(
+    leaving_ = xmlLoader().loadUntilAnswered(
         *this, Data::CONTENT_SELECT_WORD, [this, direction](const Xml& words) {
             data().selectWordInfo = words;
             const Destination next = destinationAfter(words, data().cellOrder, wasNew_, direction);

@@ -34,6 +34,7 @@ private:
     bool wasNew_ = false;
     bool isMovieReady_ = false;
     Handle flipTimer_;
+    Handle leaving_;
 };
 
 } // namespace pelinor

@@ -59,8 +59,7 @@ void GameContainer::setPosition(double x, double y, Id type)
     addChild(top);
     tween(top, 0.5s).y(0).ease(QEasingCurve::InOutQuad);
 
-    after(800ms, [this] { startIntro(); });
-    holdIfPaused();
+    afterPlaying(800ms, [this] { startIntro(); });
 }
 
 void GameContainer::startIntro()
@@ -69,7 +68,6 @@ void GameContainer::startIntro()
     GameBgContainer& background = GameBgContainer::getInstace();
     listenOnce(background, GameBgContainer::TWEEN_COMPLETE, [this] { addGame(); });
     background.startReady(isBoss() ? 2s : 1.5s);
-    holdIfPaused();
 }
 
 void GameContainer::addGame()
@@ -124,7 +122,7 @@ void GameContainer::endWordGame()
 {
     game_->gameStop();
     TimerBar::getInstance().stop();
-    after(kAfterResult, [this] { dispatch(GAME_OVER); });
+    afterPlaying(kAfterResult, [this] { dispatch(GAME_OVER); });
 }
 
 void GameContainer::runBossQuiz()
@@ -141,21 +139,17 @@ void GameContainer::endBossQuestion(Id banner)
 {
     showBanner(banner);
     TimerBar::getInstance().stop();
-    after(kAfterResult, [this] { stepBossQuiz(); });
+    afterPlaying(kAfterResult, [this] { stepBossQuiz(); });
 }
 
 void GameContainer::stepBossQuiz()
 {
     BossGame& quiz = BossGame::getInstace();
-    if (quiz.nowNum() + 1 == quiz.totalNum()) {
-        // By way of the timeline, so that a pause holds the results too.
-        animationDelay(0s, [this] { endBossQuiz(); });
-    } else {
-        TimerBar::getInstance().start();
-        quiz.addEffect();
-        GameTopContainer::getInstace().bossCount(quiz.nowNum(), quiz.totalNum());
-    }
-    holdIfPaused();
+    if (quiz.nowNum() + 1 == quiz.totalNum())
+        return endBossQuiz();
+    TimerBar::getInstance().start();
+    quiz.addEffect();
+    GameTopContainer::getInstace().bossCount(quiz.nowNum(), quiz.totalNum());
 }
 
 void GameContainer::endBossQuiz()
@@ -171,6 +165,13 @@ void GameContainer::showBanner(Id kind)
     banner.setPosition(0, 0, kind);
     banner.setArtProperty("aside", isBoss());
     addChild(banner);
+    holdIfPaused();
+}
+
+// Time behind the pause dialog or in the background doesn't count.
+void GameContainer::afterPlaying(Duration delay, std::function<void()> step)
+{
+    animationDelay(delay, std::move(step));
     holdIfPaused();
 }
 

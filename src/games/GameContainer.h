@@ -37,6 +37,7 @@ private:
     void stepBossQuiz();
     void endBossQuiz();
     void showBanner(Id kind);
+    void afterPlaying(Duration delay, std::function<void()> step);
     void holdIfPaused();
 
     Id gameType_;

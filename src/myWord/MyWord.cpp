@@ -50,7 +50,8 @@ void MyWord::setPosition(double x, double y, Id)
 
 void MyWord::wireOptions()
 {
-    const auto button = [this](const char* name) -> KovBtn& { return child<KovBtn>(name); };
+    Clip& panel = child("wordOption"); // The top bar has a list button too.
+    const auto button = [&panel](const char* name) -> KovBtn& { return panel.child<KovBtn>(name); };
     button("orderLeftBtn").onClickWithSound([this] { setWordOrder(data().myWordOrder - 1); });
     button("orderRightBtn").onClickWithSound([this] { setWordOrder(data().myWordOrder + 1); });
     button("typeLeftBtn").onClickWithSound([this] { setWordType(data().wordType - 1); });

@@ -1,7 +1,5 @@
-// Which of the learner's words are shown, and the way into them.
+// The way into the learner's words from the course screens.
 #pragma once
-
-#include "common/Data.h"
 
 namespace pelinor {
 

@@ -1,6 +1,7 @@
 #include "popup/SelectCoursePopup.h"
 
 #include "common/Screen.h"
+#include "common/StudyStatus.h"
 #include "common/components/DownComponent.h"
 
 namespace pelinor {
@@ -62,10 +63,9 @@ void SelectCoursePopup::addTile(int index)
     const Xml course = courses_[size_t(index)];
     const QString status = course["status"].text();
     const QString progress = course["progress"].text();
-    const bool isReady = status == "studying" && (progress.isEmpty() || progress == "0");
 
     KovBtn& tile = add<KovBtn>("SubCourse");
-    tile.gotoFrame(isReady ? "ready" : status);
+    tile.gotoFrame(isReady(status, progress) ? "ready" : status);
     tile.child<TextField>("courseTxt").setNumber(index + 1);
     tile.child<TextField>("progressTxt").setText(progress + '%');
     placeTile(tile, index);

@@ -42,7 +42,7 @@ void SelectWords::onLoadComplete(const Xml& reply)
                 show();
         });
     }
-    tweenNum_ = currentWord_ = std::clamp(reply["currentWord"].toInt(), 1, int(words.size())) - 1;
+    currentWord_ = std::clamp(reply["currentWord"].toInt(), 1, int(words.size())) - 1;
     card(currentWord_)->setScale(1);
     card(currentWord_)->setIsActivate(true);
     cardContainer_.setX(-kCardPitch * currentWord_);
@@ -105,9 +105,9 @@ void SelectWords::tweenUpdate()
 {
     const double travelled = cardContainer_.x() / -kCardPitch;
     // The last step counts too: after a stall it may be the only one since the start.
-    tweenNum_ = int(std::ceil(travelled)) - (travelled > currentWord_ ? 1 : 0);
+    const int tweenNum = int(std::ceil(travelled)) - (travelled > currentWord_ ? 1 : 0);
     for (const int offset : {-1, 0, 1}) {
-        if (CardClip* near = card(tweenNum_ + offset))
+        if (CardClip* near = card(tweenNum + offset))
             tween(*near, 0.3s).scale(offset == 0 ? 1 : kSideScale);
     }
 }

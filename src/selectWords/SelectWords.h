@@ -27,7 +27,6 @@ private:
     std::vector<WordClip*> wordGroup_;
     size_t cardsComplete_ = 0;
     int currentWord_ = 0;
-    int tweenNum_ = 0; // The card that the slide is passing.
 };
 
 } // namespace pelinor

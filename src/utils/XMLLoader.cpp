@@ -1,5 +1,6 @@
 #include "utils/XMLLoader.h"
 
+#include "content/Loading.h"
 #include "popup/PopupContainer.h"
 #include "runtime/device/Files.h"
 #include "runtime/net/Http.h"
@@ -136,6 +137,7 @@ void XMLLoader::fail()
     page_.awaited = action_.awaited = 0;
     reading_.cancel();
     read_.reset();
+    busy().removeLoading();
     if (data().popupName != PopupContainer::POPUP_NETWORK)
         popups().addPopup(PopupContainer::POPUP_NETWORK);
     dispatch(ERROR);

@@ -14,6 +14,7 @@ void GamePlayer::startGame(const QString& miniGame, const QString& expression, i
 {
     QString record = fixture("replies/url_wordInfo.xml");
     record.replace("<miniGameTime>0", "<miniGameTime>" + QString::number(miniGameTime));
+    record.replace("<meaning>코끼리", "<meaning>" + meaning);
     app_.service.on(
         "url_wordInfo",
         record.replace("crusher", miniGame).replace(">elephant</e", '>' + expression + "</e"));

@@ -20,6 +20,8 @@ public:
     // Taps the boss quiz's button with that word, or the other one.
     void answer(const QString& word, bool rightly = true);
 
+    QString meaning = "코끼리"; // Of the word that startGame() is given.
+
 private:
     // The letter or word that the board wants next; empty when it is solved.
     QString wanted(const QString& expression) const;

@@ -134,7 +134,9 @@ void Rig::settle()
             return QQuickWindowPrivate::get(&stage().window())->polishItems();
         }
     }
-    complain("The app does not come to rest");
+    complain(QString("The app does not come to rest. Jobs on other threads: %1. Requests: %2")
+                 .arg(PendingWork::count())
+                 .arg(QUrl::toStringList(http().inFlight()).join(' ')));
 }
 
 void Rig::advance(Duration length)

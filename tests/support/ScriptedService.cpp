@@ -3,6 +3,7 @@
 #include "support/StandIns.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -48,6 +49,13 @@ HttpResponse contentFile(const QString& path)
         return png;
     }
     return path.endsWith(".mp3") ? fixture("media/word.mp3") : HttpResponse({}, 404);
+}
+
+// Qt sends no fragment, and tidies the path.
+bool isSameTarget(const QUrl& one, const QUrl& other)
+{
+    const auto pathOf = [](const QUrl& url) { return QDir::cleanPath('/' + url.path()); };
+    return pathOf(one) == pathOf(other) && one.query() == other.query();
 }
 
 } // namespace
@@ -149,10 +157,10 @@ void ScriptedService::releaseAll()
 
 bool ScriptedService::isHolding(const QUrl& url) const
 {
-    const QString target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
     int open = 0;
-    for (const Exchange& exchange : held_) {
-        if (exchange.socket && (exchange.request.target == target || ++open == kConnectionsPerHost))
+    for (const auto& [socket, request, response] : held_) {
+        const QUrl held(this->url() + request.target);
+        if (socket && (isSameTarget(held, url) || ++open == kConnectionsPerHost))
             return true;
     }
     return false;

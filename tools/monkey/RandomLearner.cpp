@@ -4,6 +4,8 @@
 #include "runtime/display/PointerRouter.h"
 #include "utils/KovUtil.h"
 
+#include <QQuickWindow>
+
 namespace pelinor::monkey {
 namespace {
 
@@ -46,6 +48,11 @@ void RandomLearner::run(int actions)
         app_.service.requests.clear();
         app_.sounds.clear();
     }
+}
+
+QImage RandomLearner::screenshot()
+{
+    return stage().window().grabWindow();
 }
 
 // Random taps alone would seldom get to the screens at the far end of a course.

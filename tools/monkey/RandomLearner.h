@@ -18,7 +18,8 @@ public:
     int actionsDone() const { return actionsDone_; }
     // How often each screen and stage was seen.
     const std::map<QString, int>& seen() const { return seen_; }
-    QImage screenshot() { return app_.screenshot(); }
+    // As it stands, since the fault may be that the app doesn't come to rest.
+    static QImage screenshot();
 
 private:
     struct Target {

@@ -1,6 +1,7 @@
 #include "bizCourse/components/BizClip.h"
 
 #include "common/Screen.h"
+#include "common/StudyStatus.h"
 
 namespace pelinor {
 
@@ -9,6 +10,7 @@ void BizClip::setInputData(const Xml& day, int dayGroupNum, int dayNum)
     day_ = day;
     gotoFrame(type());
     statusClip_.gotoFrame(status());
+    setArtProperty("showsCounts", edition_.showsCounts && !isBoss());
     if (edition_.showsCounts) {
         child<TextField>("completeTxt").setNumber(day["cntComplete"].toInt());
         child<TextField>("scrapTxt").setNumber(day["cntScrap"].toInt());
@@ -34,7 +36,8 @@ void BizClip::setInputData(const Xml& day, int dayGroupNum, int dayNum)
 void BizClip::showProgress()
 {
     constexpr double kBarRun = 88;
-    if (status() == "studying" && (dayProgress().isEmpty() || dayProgress() == "0"))
+    setArtProperty("hasProgress", true);
+    if (isReady(status(), dayProgress()))
         statusClip_.gotoFrame("ready");
     child("maskSp").setX(edition_.emptyBarX +
                          kBarRun * std::clamp(day_["dayProgress"].toInt(), 0, 100) / 100);

@@ -4,13 +4,14 @@ import Runtime
 Clip {
     id: tile
     readonly property bool isBoss: label === "BOSS"
+    property bool showsCounts
+    property bool hasProgress
     width: 104; height: 108
     labels: ["NORMAL", "BOSS"]
 
     Clip {
         id: status; objectName: "clip"
         labels: ["ready", "locked", "studying", "clear"]
-        readonly property bool isOpen: label === "ready" || label === "studying"
 
         Clip { id: effect; objectName: "bizClipEffect"; frames: 10 }
         Panel {
@@ -31,11 +32,12 @@ Clip {
             }
             Icon {
                 x: (tile.width - size) / 2; y: tile.isBoss ? 70 : 56; size: tile.isBoss ? 24 : 32; color: face.tone.ink
-                icon: status.label === "locked" ? "lock" : tile.isBoss ? (status.isOpen ? "play" : "check")
-                    : status.label === "ready" ? "play" : ""
+                visible: !counts.visible && !bar.visible
+                icon: status.label === "locked" ? "lock" : status.label === "clear" ? "check" : "play"
             }
             Item {
-                x: tile.width / 2 - 26; y: 50; visible: status.label === "clear" && !tile.isBoss
+                id: counts
+                x: tile.width / 2 - 26; y: 50; visible: status.label === "clear" && tile.showsCounts
 
                 Icon { y: 1; size: 20; icon: "check"; color: Theme.white }
                 Label { objectName: "completeTxt"; x: 26; color: Theme.white; font.pixelSize: Theme.smallText }
@@ -44,8 +46,9 @@ Clip {
             }
             // The bar runs from x 20 to 108, and is scaled to the tile.
             Item {
-                x: tile.width / 2; y: 72; scale: (tile.width - 20) / 88
-                visible: status.label === "studying" && !tile.isBoss
+                id: bar
+                x: tile.width / 2; y: tile.isBoss ? 82 : 72; scale: (tile.width - 20) / 88
+                visible: status.label === "studying" && tile.hasProgress
 
                 Item {
                     x: -64; y: -7

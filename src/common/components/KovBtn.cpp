@@ -57,6 +57,7 @@ KovBtn& KovBtn::withPressTween()
 {
     overHandler = [this] { tween(*this, 0.2s).lastFrame(); };
     outHandler = [this] { tween(*this, 0.2s).frame(1); };
+    listen(*this, CLICK, [this] { rewind(); });
     addEvent();
     return *this;
 }

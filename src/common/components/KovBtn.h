@@ -23,7 +23,7 @@ public:
     // Shows frame 2 of the button, or of a clip in it, while it is held down.
     KovBtn& withPressFrame() { return withPressFrame(*this); }
     KovBtn& withPressFrame(Clip& face);
-    // Tweens to the last frame when pressed and back when let go.
+    // Tweens to the last frame when pressed and back when let go; a click jumps back.
     KovBtn& withPressTween();
 
     Handler overHandler; // Pressed.

@@ -16,12 +16,17 @@ std::vector<int> chooseBlanks(const QString& word, int mostDistinct)
 {
     const int length = int(word.size());
     const int wanted = std::max(2, qRound(length * 0.36));
+    std::vector<int> neverBlanked;
+    for (int position = 0; position < length; ++position) {
+        if (word[position] < 'A' || word[position] > 'Z')
+            neverBlanked.push_back(position);
+    }
     std::vector<int> blanks;
     QSet<QChar> letters;
-    for (const int position : KovUtil::outputNum(length, length)) {
+    for (const int position : KovUtil::outputNum(length, length, neverBlanked)) {
         const QChar letter = word[position];
         const bool hasBox = letters.contains(letter) || letters.size() < mostDistinct;
-        if (letter >= 'A' && letter <= 'Z' && hasBox && std::ssize(blanks) < wanted) {
+        if (hasBox && std::ssize(blanks) < wanted) {
             blanks.push_back(position);
             letters << letter;
         }

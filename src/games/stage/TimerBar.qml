@@ -1,6 +1,8 @@
 import QtQuick
 
 Item {
+    visible: false
+
     Rectangle { x: 20; y: -13; width: 347; height: 22; radius: 11; color: Theme.night.lip }
     Mask {
         id: window; objectName: "maskClip"

@@ -16,12 +16,6 @@ constexpr double kShrunkMeaningRoom = 440;
 constexpr double kLeastSwipe = 100;
 constexpr PictureHolder::Box kPictureBox{{100, 100}, QColor(0x35, 0x35, 0x35)};
 
-void rewind(Clip& clip)
-{
-    clip.stopTweens();
-    clip.gotoFrame(1);
-}
-
 void centreOn(TextField& field, QPointF centre)
 {
     field.moveTo(centre - QPointF(field.textWidth(), field.textHeight()) / 2);
@@ -66,7 +60,9 @@ void MyWordCard::wireButtons()
                 handler();
         });
     };
-    onTap("wordBtn", [this] {
+    child<KovBtn>("wordBtn").onClick([this] {
+        if (wasSwipe_ || word_.vocaSound.isEmpty())
+            return;
         if (isWordPlay_)
             playButtonSound();
         vocaSoundPlay();
@@ -94,7 +90,7 @@ void MyWordCard::addMyWord(const MyWordEntry& word)
     vocaSoundStop();
     cancelPlays();
     autoStep_.cancel();
-    rewind(postMc_);
+    postMc_.rewind();
     word_ = word;
     isHeld_ = false;
     busy().removeLoading();
@@ -171,7 +167,7 @@ void MyWordCard::showToggles()
 
 void MyWordCard::switchOn(Clip& toggle, Clip& other, std::function<void()> done)
 {
-    rewind(other);
+    other.rewind();
     tween(toggle, 0.5s).lastFrame().onComplete(std::move(done));
 }
 
@@ -201,7 +197,7 @@ void MyWordCard::onPlayPartEnded(bool& hasEnded)
 void MyWordCard::cancelPlays()
 {
     firstPlay_.cancel();
-    rewind(effectMc_);
+    effectMc_.rewind();
 }
 
 void MyWordCard::pauseMyWord()

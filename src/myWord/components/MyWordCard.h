@@ -17,7 +17,7 @@ public:
 
     void setPosition(double x = 0, double y = 0);
     void addMyWord(const MyWordEntry& word);
-    // Until it is next filled, the card asks for no step and offers only the way back to the list.
+    // Until it is next filled, the card asks for no step, move or video.
     void hold();
 
     // Whether the video button, the toggles and the post-it take taps.

@@ -13,6 +13,7 @@ CardClip::CardClip() : Clip("CardClip")
 void CardClip::setInputData(const Xml& word)
 {
     word_ = word;
+    stamp_.setArtProperty("wasSkipped", word["status"] == "skipped");
     showStamp(word["isScraped"].text());
     child("gameMc").gotoFrame(word["miniGameType"].text());
     showWord();
@@ -72,8 +73,7 @@ void CardClip::showStamp(const QString& isScraped)
 void CardClip::toggleStamp()
 {
     showStamp(toggleScrap(word_["vocaIdx"].text(), isScraped_));
-    child("shine").stopTweens();
-    child("shine").gotoFrame(1);
+    child("shine").rewind();
     xmlLoader().await(*this, Data::ACT_SCRAP, [this](const Xml&) { shine(); });
 }
 

@@ -33,7 +33,8 @@ Clip {
         Item { objectName: "charSp"; x: -283; y: 60 }
         Clip {
             id: stamp; objectName: "scrapSp"
-            readonly property bool isScrap: label === "scrap"
+            property bool wasSkipped
+            readonly property int look: label === "scrap" ? 0 : wasSkipped ? 1 : 2
             x: 120; y: -186; width: 116; height: 116; opacity: 0; visible: false
             labels: ["scrap", "complete"]
 
@@ -44,10 +45,10 @@ Clip {
 
                 Panel {
                     id: seal
-                    anchors.fill: parent; radius: 56; tone: stamp.isScrap ? Theme.scrap : Theme.clear
+                    anchors.fill: parent; radius: 56; tone: [Theme.scrap, Theme.tile, Theme.clear][stamp.look]
 
-                    Icon { x: 36; y: 16; size: 44; icon: stamp.isScrap ? "star-filled" : "check"; color: seal.tone.ink }
-                    Label { y: 62; width: 116; centered: true; text: stamp.isScrap ? "스크랩" : "암기완료"; color: seal.tone.ink; font.pixelSize: 20 }
+                    Icon { x: 36; y: 16; size: 44; icon: ["star-filled", "skip", "check"][stamp.look]; color: seal.tone.ink }
+                    Label { y: 62; width: 116; centered: true; text: ["스크랩", "건너뜀", "암기완료"][stamp.look]; color: seal.tone.ink; font.pixelSize: 20 }
                 }
             }
         }

@@ -5,6 +5,8 @@
 namespace pelinor {
 namespace {
 
+constexpr auto kRefusal = "<r><returnStatus>FAIL</returnStatus><errorMsg>안 돼요</errorMsg></r>";
+
 class Settings : public AppTest {
 protected:
     Settings()
@@ -42,8 +44,7 @@ TEST_F(Settings, EachChangeTakesEffectAndIsSentAndAnUnmovedKnobKeepsItsValue)
 
 TEST_F(Settings, OnlyAnAcceptedResetRemovesTheLoginEvenIfTheLearnerMovesOn)
 {
-    service.on("url_resetAct",
-               "<r><returnStatus>FAIL</returnStatus><errorMsg>안 돼요</errorMsg></r>");
+    service.on("url_resetAct", kRefusal);
     confirmReset();
     EXPECT_TRUE(showsText("안 돼요"));
     advance(2s);
@@ -71,6 +72,29 @@ TEST_F(Settings, AResetIsFinishedAlthoughTheChangeBeforeItFails)
     ASSERT_EQ(service.queries("url_resetAct").size(), 1);
     EXPECT_TRUE(shows("idForm"));
     EXPECT_FALSE(QFileInfo::exists(pathOf("")));
+}
+
+TEST_F(Settings, ARefusalIsToldAfterLeavingAndKeepsTheNextScreensRetry)
+{
+    service.on("url_setUpAct", kRefusal);
+    service.hold("url_setUpAct");
+    tap("mGameBtn_slow");
+    tap("backBtn");
+    service.releaseAll();
+    advance(1s);
+    EXPECT_TRUE(showsText("안 돼요"));
+    advance(1s);
+
+    tap("settingBtn");
+    service.on("url_resetAct", kRefusal);
+    service.hold("url_setUpAct");
+    tap("mGameBtn_fast");
+    confirmReset();
+    tap("backBtn");
+    advanceUntil([this] { return showsText("안 돼요"); });
+    advance(2s);
+    tap("AlertPopup/btn");
+    EXPECT_TRUE(shows("CourseClip"));
 }
 
 } // namespace

@@ -182,5 +182,33 @@ TEST_F(Episodes, EachFailedRequestGoesOnAfterTheRetry)
     EXPECT_EQ(data().cellOrder, "5");
 }
 
+TEST_F(Episodes, ASkipThatFailsIsCarriedOutAlthoughTheGameEndsBehindTheDialog)
+{
+    begin();
+    player.skipToGame();
+    service.fail("url_selectWord");
+    service.fail("url_wordSummary");
+    tap("skipBtn");
+    advanceUntil([this] { return !service.queries("url_wordSummary").isEmpty(); });
+    EXPECT_FALSE(isBusy()) << "The indicator covers the dialog";
+
+    service.restore("url_selectWord");
+    service.restore("url_wordSummary");
+    tap("AlertPopup/btn");
+    EXPECT_EQ(data().cellOrder, "5");
+}
+
+TEST_F(Episodes, TheSummaryWaitsWhileTheAppIsInTheBackground)
+{
+    begin();
+    player.skipToGame();
+    advanceUntil([this] { return shows("GamePopup"); });
+    minimise();
+    advance(60s);
+    EXPECT_FALSE(shows("EpisodeSummary"));
+    restore();
+    advanceUntil([this] { return shows("nextBtn"); });
+}
+
 } // namespace
 } // namespace pelinor

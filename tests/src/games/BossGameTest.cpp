@@ -59,6 +59,8 @@ TEST_F(BossQuiz, DoesNotRunOnBehindThePauseDialogOrInTheBackground)
     player.answer("apple");
     tap("backBtn");
     advance(60s);
+    EXPECT_EQ(text("nowText"), "1");
+    EXPECT_EQ(frame("GameTopContainer/backBtn"), 1);
     tap("continueBtn");
     advance(9s);
     EXPECT_EQ(text("nowText"), "2");
@@ -67,6 +69,8 @@ TEST_F(BossQuiz, DoesNotRunOnBehindThePauseDialogOrInTheBackground)
     minimise();
     advance(60s);
     restore();
+    EXPECT_EQ(text("nowText"), "2");
+    advance(0.5s);
     EXPECT_EQ(text("nowText"), "3");
     tap("backBtn");
     tap("PopupContainer/backBtn");
@@ -102,6 +106,7 @@ TEST_F(BossQuiz, HoldsTheResultsBehindThePauseDialog)
     advance(60s);
     EXPECT_FALSE(shows("BossGameClearContainer"));
     tap("continueBtn");
+    advance(0.5s);
     EXPECT_TRUE(shows("BossGameClearContainer"));
 }
 

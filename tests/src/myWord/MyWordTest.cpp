@@ -39,6 +39,9 @@ TEST_F(MyWords, ArrowsWrapAndTakeEffectOnSearchButNotOnTheNextPage)
 {
     serve(12, 6);
     open(Data::CONTENT_MY_WORD);
+    sounds.clear();
+    tap("wordOption/listBtn");
+    EXPECT_EQ(sounds.size(), 1);
     tap("orderLeftBtn");
     tap("typeLeftBtn");
     EXPECT_EQ(text("wordOrderText"), "알파벳 역순");

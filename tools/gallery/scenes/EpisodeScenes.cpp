@@ -53,9 +53,11 @@ const Scene noMovie("play-no-movie", [](Studio& app) {
 
 const Scene games("play-games", [](Studio& app) {
     harness::GamePlayer player(app);
-    for (const auto& [game, expression] : {std::pair("slider", "elephant"),
-                                           {"spinner", "tiger"},
-                                           {"sequencer", "look forward to it"}}) {
+    for (const auto& [game, expression, meaning] :
+         {std::tuple("slider", "elephant", "코끼리"),
+          {"spinner", "tiger", "호랑이"},
+          {"sequencer", "look forward to it", "그것을 기대하다"}}) {
+        player.meaning = meaning;
         player.startGame(game, expression);
         app.advance(3s);
         app.shoot(QString("game-") + game);

@@ -9,6 +9,8 @@ QtObject {
     readonly property color white: "#FFFFFF"
     readonly property color dim: "#9E171C36"
     readonly property color groove: "#E2E9F0"
+    readonly property color skyTop: "#CDEBFA"
+    readonly property color skyBottom: "#F0FAFF"
     readonly property color nightTop: "#1E2547"
     readonly property color nightBottom: "#3B3F8F"
     readonly property color slate: "#17494F"

@@ -4,7 +4,7 @@ import QtQuick
 Item {
     Accessible.ignored: true
 
-    Picture { width: 1136; height: 640; name: "day" }
+    Daylight {}
     Mask {
         objectName: "maskContainer"
         width: 1136; height: 640

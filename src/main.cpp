@@ -1,6 +1,7 @@
 #include "Pelinor.h"
 #include "runtime/Runtime.h"
 #include "runtime/device/DesktopDevice.h"
+#include "runtime/device/MemorySweeper.h"
 #include "runtime/display/Stage.h"
 #include "runtime/time/Clock.h"
 
@@ -18,9 +19,9 @@ int main(int argc, char* argv[])
     DesktopDevice desktop("pelinor");
     const Runtime runtime({clock, desktop});
     stage().add<Pelinor>();
-    rootOwner().listen(stage(), Stage::FIRST_PICTURE, [] { DesktopDevice::conserveMemory(); });
 
     QQuickWindow& window = stage().window();
+    MemorySweeper sweeper(window);
     window.setTitle("Pelinor");
     window.setIcon(QIcon(":/pictures/app-icon.svg"));
     window.show();

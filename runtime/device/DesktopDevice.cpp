@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include <malloc.h>
-
 namespace pelinor {
 
 void DesktopDevice::prepareProcess()
@@ -22,15 +20,6 @@ void DesktopDevice::prepareProcess()
     // Only icons go into the texture atlas, which would otherwise outgrow the window.
     qputenv("QSG_ATLAS_WIDTH", "512");
     qputenv("QSG_ATLAS_HEIGHT", "512");
-}
-
-void DesktopDevice::conserveMemory()
-{
-    // Left to itself, the allocator raises these limits and then keeps every freed picture.
-    constexpr int kLimit = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLimit);
-    mallopt(M_TRIM_THRESHOLD, kLimit);
-    malloc_trim(0);
 }
 
 QString DesktopDevice::description() const

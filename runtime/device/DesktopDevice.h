@@ -13,8 +13,6 @@ public:
 
     // What must be set before the application object is made.
     static void prepareProcess();
-    // From now on, freed memory goes back to the system. This would slow the launch down.
-    static void conserveMemory();
 
     QString description() const override;
     QString storageDirectory() const override;

@@ -8,11 +8,16 @@ namespace pelinor {
 
 Bitmap::Bitmap(const QImage& image) : Node(Art(std::make_unique<ImageItem>()))
 {
-    // Mipmaps keep a shrunken picture smooth; a movie surface, which starts empty, needs none.
-    static_cast<ImageItem&>(item()).setMipmapped(!image.isNull() &&
-                                                 stage().quality() == Stage::Quality::Best);
     setImage(image);
     item().setSize(image.deviceIndependentSize());
+    // A movie surface, which starts empty, changes too often to be smoothed.
+    if (image.isNull() || stage().quality() != Stage::Quality::Best)
+        return;
+    const auto fit = [&picture = static_cast<ImageItem&>(item())] {
+        picture.fitToPixels(stage().pixelRatio());
+    };
+    fit();
+    QObject::connect(&stage().item(), &QQuickItem::scaleChanged, &item(), fit);
 }
 
 Bitmap::Bitmap(QSizeF size, QColor fill) : Bitmap()

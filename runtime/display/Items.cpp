@@ -31,6 +31,32 @@ void ImageItem::setImage(QImage image)
     update();
 }
 
+void ImageItem::fitToPixels(double pixelsPerPoint)
+{
+    pixelsPerPoint_ = pixelsPerPoint;
+    update();
+}
+
+void ImageItem::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+// Linear filtering is smooth down to half size. Mipmaps would go further, but take megabytes more
+// and don't exist on the software renderer.
+QSize ImageItem::textureSize() const
+{
+    QSize texture = image_.size();
+    if (!pixelsPerPoint_)
+        return texture;
+    const QSizeF shown = (size() * *pixelsPerPoint_).expandedTo({1, 1});
+    while (texture.width() >= 2 * shown.width() && texture.height() >= 2 * shown.height())
+        texture /= 2;
+    return texture;
+}
+
 QSGNode* ImageItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     if (image_.isNull()) {
@@ -38,13 +64,15 @@ QSGNode* ImageItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return nullptr;
     }
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
-    if (std::exchange(imageChanged_, false) || !old) {
-        node->setTexture(window()->createTextureFromImage(image_));
+    const QSize pixels = textureSize();
+    if (std::exchange(imageChanged_, false) || !old || node->sourceRect().size() != pixels) {
+        const QImage fitted =
+            image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        node->setTexture(window()->createTextureFromImage(fitted));
         node->setOwnsTexture(true);
-        node->setSourceRect(image_.rect());
+        node->setSourceRect(fitted.rect());
     }
     node->setFiltering(QSGTexture::Linear);
-    node->setMipmapFiltering(mipmapped_ ? QSGTexture::Linear : QSGTexture::None);
     node->setRect(boundingRect());
     return node;
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QQuickItem>
 
+#include <optional>
+
 namespace pelinor {
 
 // `Clip` in the art: the code moves its playhead, and the art binds to `frame`, `label` or
@@ -54,15 +56,19 @@ public:
 
     const QImage& image() const { return image_; }
     void setImage(QImage image);
-    void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+    // From now on the picture stays smooth however far it is shrunk.
+    void fitToPixels(double pixelsPerPoint);
 
 protected:
+    void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    QSize textureSize() const;
+
     QImage image_;
     bool imageChanged_ = false;
-    bool mipmapped_ = false;
+    std::optional<double> pixelsPerPoint_;
 };
 
 } // namespace pelinor

@@ -6,7 +6,7 @@ Item {
         objectName: "_cardFrontSp"
         x: -568; y: -320; width: 1136; height: 640; blocksInput: true
 
-        Picture { width: 1136; height: 640; name: "day" }
+        Daylight {}
         Panel { x: 24; y: 24; width: 1088; height: 532; radius: Theme.largeRadius }
         Item { objectName: "markSp"; x: 50; y: 55; width: 400; height: 90; clip: true }
         IconButton { objectName: "backBtn"; x: 858; y: 52; icon: "back" }

@@ -1,5 +1,6 @@
 #include "Test.h"
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 
@@ -132,6 +133,21 @@ TEST_F(Display, ServerHtmlOnlyFormatsAndPlainTextIsNeverMarkup)
     const QString markup = field.item().property("text").toString();
     EXPECT_TRUE(markup.contains("#ff0000"));
     EXPECT_FALSE(markup.contains("http"));
+}
+
+TEST_F(Display, AShrunkenPictureIsSmoothAndRegainsItsDetailInALargerWindow)
+{
+    QImage stripes(256, 256, QImage::Format_RGB32); // Every fourth column is black.
+    for (int x = 0; x < stripes.width(); ++x) {
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixelColor(x, y, x % 4 == 0 ? Qt::black : Qt::white);
+    }
+    resizeWindow({568, 320});
+    stage().add<Bitmap>(stripes).setSize(128, 128);
+    EXPECT_NEAR(screenshot().pixelColor(8, 8).red(), 191, 3);
+
+    resizeWindow({2272, 1280});
+    EXPECT_EQ(screenshot().pixelColor(8, 8), Qt::black);
 }
 
 TEST_F(Display, BackgroundAndReturnStrictlyAlternate)

@@ -14,7 +14,7 @@ Rectangle {
     Label {
         id: count
         x: 6; y: 8; width: tile.width - 12; height: tile.height * 0.56; centered: true
-        text: "0"; color: tile.tone.lip
+        text: "0"; color: tile.tone.deep
         font.pixelSize: tile.countSize; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.smallText
     }
     Label {

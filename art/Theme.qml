@@ -17,17 +17,18 @@ QtObject {
     readonly property color moonlight: "#DDE1FF"
 
     // A tone colours a solid thing: its `face`, the darker `lip` under it, the `ink` written on
-    // it, and a `tint` for a pale surface of the same family.
+    // it, a `tint` for a pale surface of the same family, and the `deep` ink written on that.
     component Tone: QtObject {
         property color face
         property color lip
         property color ink: "#FFFFFF"
         property color tint
+        property color deep: lip
     }
     readonly property Tone action: Tone { face: "#FF6B57"; lip: "#D14A38"; tint: "#FFE3DD" }
     readonly property Tone paper: Tone { face: "#FFFDF7"; lip: "#D5E2EA"; ink: "#23304A"; tint: "#FFFFFF" }
     readonly property Tone mist: Tone { face: "#E8F4FB"; lip: "#BFD8E8"; ink: "#23304A"; tint: "#F0FAFF" }
-    readonly property Tone scrap: Tone { face: "#FFC83D"; lip: "#D9A012"; ink: "#23304A"; tint: "#FFF2CC" }
+    readonly property Tone scrap: Tone { face: "#FFC83D"; lip: "#D9A012"; ink: "#23304A"; tint: "#FFF2CC"; deep: "#A87400" }
     readonly property Tone clear: Tone { face: "#4CC26B"; lip: "#2B8F47"; tint: "#E1F6E5" }
     readonly property Tone bar: Tone { face: "#12A5A0"; lip: "#0B7D7A"; tint: "#DFF5F3" }
     readonly property Tone barButton: Tone { face: "#2FBDB7"; lip: "#0B7D7A"; tint: "#DFF5F3" }

@@ -15,7 +15,7 @@ Item {
         Label {
             id: number
             x: 12; y: 88; width: 250; height: 76; centered: true
-            text: "-"; color: Qt.darker(count.colours.lip, 1.15)
+            text: "-"; color: count.colours.deep
             font.pixelSize: 60; fontSizeMode: Text.HorizontalFit
         }
         Label { id: caption; y: 164; width: 274; height: 34; centered: true; font.pixelSize: Theme.noteText; color: Theme.quietInk }

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <private/qquickwindow_p.h>
+#include <private/qsgabstractsoftwarerenderer_p.h>
 
 namespace pelinor::harness {
 namespace {
@@ -315,6 +316,9 @@ QPointF Rig::centreOf(const QString& path) const
 QImage Rig::screenshot()
 {
     settle();
+    // Redrawing only the changes would leave a ghost of anything that has jumped behind a bar.
+    if (QSGRenderer* renderer = QQuickWindowPrivate::get(&stage().window())->renderer)
+        static_cast<QSGAbstractSoftwareRenderer*>(renderer)->markDirty();
     return stage().window().grabWindow();
 }
 

@@ -14,7 +14,7 @@ Panel {
         x: 20; width: 210; height: 64; radius: Theme.smallRadius; color: tone.tint
 
         Label { id: name; x: 16; anchors.verticalCenter: parent.verticalCenter; color: Theme.quietInk; font.pixelSize: Theme.noteText }
-        Label { id: count; x: 194 - width; anchors.verticalCenter: parent.verticalCenter; color: parent.tone.lip; font.pixelSize: Theme.titleText }
+        Label { id: count; x: 194 - width; anchors.verticalCenter: parent.verticalCenter; color: parent.tone.deep; font.pixelSize: Theme.titleText }
     }
     Count { y: 116; tone: Theme.bar; caption: "학습"; countName: "studyTxt" }
     Count { y: 190; tone: Theme.clear; caption: "암기완료"; countName: "completeTxt" }

@@ -210,19 +210,22 @@ void Node::setArtProperty(const char* name, const QVariant& value)
         failOnChild(name, "is not a property that takes this value");
 }
 
-void Node::setCached(bool cached)
+void Node::cacheAsBitmap()
 {
     // The software renderer redraws only what changed anyway, and its layers lose transparency.
     if (itemTree::isSoftware(stage().window()))
         return;
-    const auto fitTexture = [item = item_] {
+    // On a scaled stage a layer blurs its text, so there it serves only to fade as one picture.
+    const auto refresh = [item = item_] {
+        const bool isWanted = stage().item().scale() == 1 || item->opacity() < 1;
         const QSizeF pixels = item->size() * stage().pixelRatio();
         QQmlProperty::write(item, "layer.textureSize", pixels.toSize());
+        QQmlProperty::write(item, "layer.enabled", isWanted && !pixels.isEmpty());
     };
-    fitTexture();
-    QObject::connect(&stage().item(), &QQuickItem::scaleChanged, item_, fitTexture);
     QQmlProperty::write(item_, "layer.smooth", true);
-    QQmlProperty::write(item_, "layer.enabled", cached && !item_->size().isEmpty());
+    refresh();
+    QObject::connect(&stage().item(), &QQuickItem::scaleChanged, item_, refresh);
+    QObject::connect(item_, &QQuickItem::opacityChanged, item_, refresh);
 }
 
 QImage Node::snapshot(const QRectF& area, double scale)

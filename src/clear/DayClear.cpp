@@ -45,7 +45,7 @@ void DayClear::addRow(const Xml& word, int index)
     DayClearListClip& row = add<DayClearListClip>();
     row.setInputData(word);
     row.moveTo(QPoint(55 + 527 * (index / 5), 125 + 77 * (index % 5)));
-    row.setCached(true);
+    row.cacheAsBitmap();
     row.setAlpha(0);
     tween(row, kFade).alpha(1).after((index + 1) * 0.1s);
     listen(row, WordRow::VIDEO_CLICK, [this] { video_.open(); });

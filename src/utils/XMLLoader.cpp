@@ -34,11 +34,23 @@ void XMLLoader::onSend(Id id)
 // A listener may ask for something else instead, so nothing is sent until all have been heard.
 void XMLLoader::retry()
 {
+    if (hasBadEndpoint_)
+        return reloadEndpoints();
     isHoldingBack_ = true;
     onLoad();
     dispatch(RETRY);
     isHoldingBack_ = false;
     sendNext();
+}
+
+// With the same table the retry could never succeed, and the learner would be stuck.
+void XMLLoader::reloadEndpoints()
+{
+    load(*this, Data::CONTENT_LOADING, [this](const Xml& table) {
+        data().xmlURL = table;
+        hasBadEndpoint_ = false;
+        retry();
+    });
 }
 
 Handle XMLLoader::await(Object& owner, Id id, OnReply onReply)
@@ -121,8 +133,10 @@ void XMLLoader::sendNext()
 
 void XMLLoader::complete(const Errand& errand, const std::optional<QByteArray>& body)
 {
-    if (!body)
+    if (!body) {
+        hasBadEndpoint_ |= !isWebAddress(errand.request.address);
         return fail();
+    }
     // A reset that the service has made must be finished on the device too.
     if (errand.channel->awaited != errand.ticket && errand.request.id != Data::ACT_RESET)
         return;

@@ -55,6 +55,7 @@ private:
 
     void start(Id id, Channel& channel);
     void readLoginInfo();
+    void reloadEndpoints();
     void sendNext();
     void complete(const Errand& errand, const std::optional<QByteArray>& body);
     void fail();
@@ -63,6 +64,7 @@ private:
     Channel action_{SEND_COMPLETE};
     int lastTicket_ = 0;
     bool isHoldingBack_ = false;
+    bool hasBadEndpoint_ = false; // The endpoint table gave no web address for a request.
     std::optional<Request> lastRequest_;
     std::deque<Errand> changes_;
     std::optional<Errand> read_;

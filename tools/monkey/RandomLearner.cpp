@@ -167,8 +167,6 @@ void RandomLearner::findTheWayHome()
     saboteur_.faultRate = 0;
     app_.movies.behaviour = Movies::Plays;
     app_.service.releaseAll();
-    if (std::exchange(saboteur_.hasGarbledEndpoints, false))
-        app_.launch();
 
     constexpr int kMostSteps = 80;
     for (int step = 0; step < kMostSteps; ++step) {

@@ -144,7 +144,6 @@ void Saboteur::tamper(const harness::HttpRequest& request, harness::HttpResponse
         body.truncate(dice.below(body.size()));
         return;
     default:
-        hasGarbledEndpoints |= request.name == "setInfo";
         if (isXml && dice.chance(0.9))
             body = garbleXml(body, dice);
         else

@@ -12,8 +12,6 @@ public:
 
     // The share of responses that go wrong.
     double faultRate = 0;
-    // The app keeps the endpoint table for a whole run, so only a restart mends a garbled one.
-    bool hasGarbledEndpoints = false;
 
 private:
     void tamper(const harness::HttpRequest& request, harness::HttpResponse& response);

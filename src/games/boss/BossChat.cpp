@@ -1,5 +1,6 @@
 #include "games/boss/BossChat.h"
 
+#include "runtime/display/Clip.h"
 #include "runtime/time/Tween.h"
 
 namespace pelinor {
@@ -24,7 +25,7 @@ void BossChat::postQuestion(Node& bubble)
     scrollToLastBubble();
     for (const Ref<Node>& earlier : {lastQuestion_, lastAnswer_}) {
         if (earlier)
-            tween(*earlier, kSlide).alpha(0.3);
+            tween(earlier->child("sheet"), kSlide).alpha(0.3);
     }
     bottom_ += int(bubble.height());
     if (bottom_ < kRow) { // The chat opens with a bubble that slides up.

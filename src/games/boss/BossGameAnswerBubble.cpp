@@ -30,7 +30,7 @@ void BossGameAnswerBubble::setInputData(const BossQuestion& question,
         child("member").setVisible(true);
     else if (learnerPicture)
         child("imageSp").add<Bitmap>(*learnerPicture).setSize(kPictureSide, kPictureSide);
-    child("sheet").setCached(true);
+    child("sheet").cacheAsBitmap();
 }
 
 } // namespace pelinor

@@ -21,7 +21,7 @@ void BossGameQuestionBubble::setInputData(const BossQuestion& question)
     loadPicture(*this, question.picturePath, [this](const QImage& image) {
         if (!image.isNull())
             showPicture(image);
-        child("sheet").setCached(true);
+        child("sheet").cacheAsBitmap();
         dispatch(COMPLETE);
     });
 }

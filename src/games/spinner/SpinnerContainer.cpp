@@ -54,7 +54,7 @@ void SpinnerContainer::addReels(const QString& word)
     for (const QChar start : scrambled(word)) {
         SpinnerClip& reel = add<SpinnerClip>(wordSortAry, start);
         reel.moveTo(35 + kReelPitch * double(spinnerAry_.size()), kReelY);
-        reel.setCached(true);
+        reel.cacheAsBitmap();
         if (!spinnerAry_.empty())
             add<Node>("spinnerLineBitmap").moveTo(reel.x() - 2, kReelY);
         spinnerAry_.push_back(&reel);

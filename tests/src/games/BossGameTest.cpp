@@ -127,7 +127,7 @@ TEST_F(BossQuiz, RepliesOnceWithTheRightWordAndScrollsTheChatOn)
 
     advance(0.5s);
     EXPECT_EQ(rectOf("AnswerBubble/sheet").top(), 100);
-    EXPECT_DOUBLE_EQ(item("AnswerBubble").opacity(), 0.3);
+    EXPECT_DOUBLE_EQ(item("AnswerBubble/sheet").opacity(), 0.3);
     EXPECT_EQ(rectOf("QuestionBubble[1]/sheet").top(), 233);
 }
 

@@ -178,5 +178,19 @@ TEST_F(RequestLayer, AMalformedPageReplyOrAnEmptyAddressIsAFailure)
     EXPECT_EQ(heard, QStringList(2, "ERROR under POPUP_NETWORK"));
 }
 
+TEST_F(RequestLayer, TheRetryOfABadAddressReadsTheEndpointTableAgainUntilItComes)
+{
+    data().xmlURL = {};
+    data().currentContent = Data::CONTENT_SETUP;
+    service.fail("setInfo");
+    xmlLoader().onLoad();
+    settle();
+    tap("AlertPopup/btn");
+    service.restore("setInfo");
+    tap("AlertPopup/btn");
+    EXPECT_EQ(asked(), (QStringList{"setInfo", "setInfo", "url_setUp"}));
+    EXPECT_EQ(heard.last(), "CONTENT_SETUP");
+}
+
 } // namespace
 } // namespace pelinor

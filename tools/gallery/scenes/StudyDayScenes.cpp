@@ -41,6 +41,9 @@ const Scene carousel("day-carousel", [](Studio& app) {
     app.tap("WordClip[1]");
     app.advance(2s);
     app.shoot("carousel");
+    app.tapAt({293, 590}); // The third tab.
+    app.advance(2s);
+    app.shoot("carousel-skipped");
 });
 
 const Scene clear("day-clear", [](Studio& app) {

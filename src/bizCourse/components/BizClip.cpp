@@ -11,8 +11,8 @@ void BizClip::setInputData(const Xml& day, int dayGroupNum, int dayNum)
     gotoFrame(type());
     statusClip_.gotoFrame(status());
     setArtProperty("showsCounts", edition_.showsCounts && !isBoss());
-    if (edition_.showsCounts) {
-        child<TextField>("completeTxt").setNumber(day["cntComplete"].toInt());
+    if (TextField* completeTxt = optionalChild<TextField>("completeTxt")) {
+        completeTxt->setNumber(day["cntComplete"].toInt());
         child<TextField>("scrapTxt").setNumber(day["cntScrap"].toInt());
     }
     if (!isBoss() || edition_.bossHasProgress)
@@ -36,11 +36,12 @@ void BizClip::setInputData(const Xml& day, int dayGroupNum, int dayNum)
 void BizClip::showProgress()
 {
     constexpr double kBarRun = 88;
-    setArtProperty("hasProgress", true);
     if (isReady(status(), dayProgress()))
         statusClip_.gotoFrame("ready");
-    child("maskSp").setX(edition_.emptyBarX +
-                         kBarRun * std::clamp(day_["dayProgress"].toInt(), 0, 100) / 100);
+    setArtProperty("hasProgress", true);
+    const int percent = std::clamp(day_["dayProgress"].toInt(), 0, 100);
+    if (Clip* mask = optionalChild("maskSp"))
+        mask->setX(edition_.emptyBarX + kBarRun * percent / 100);
 }
 
 Id BizClip::destination() const

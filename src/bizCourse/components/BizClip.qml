@@ -32,25 +32,26 @@ Clip {
             }
             Icon {
                 x: (tile.width - size) / 2; y: tile.isBoss ? 70 : 56; size: tile.isBoss ? 24 : 32; color: face.tone.ink
-                visible: !counts.visible && !bar.visible
+                visible: !counts.active && !bar.active
                 icon: status.label === "locked" ? "lock" : status.label === "clear" ? "check" : "play"
             }
-            Item {
+            // A map has up to forty tiles, so these two are built only where they show.
+            Loader {
                 id: counts
-                x: tile.width / 2 - 26; y: 50; visible: status.label === "clear" && tile.showsCounts
-
-                Icon { y: 1; size: 20; icon: "check"; color: Theme.white }
-                Label { objectName: "completeTxt"; x: 26; color: Theme.white; font.pixelSize: Theme.smallText }
-                Icon { y: 25; size: 20; icon: "star-filled"; color: Theme.tile.face }
-                Label { objectName: "scrapTxt"; x: 26; y: 24; color: Theme.white; font.pixelSize: Theme.smallText }
+                x: tile.width / 2 - 26; y: 50; active: status.label === "clear" && tile.showsCounts
+                sourceComponent: Item {
+                    Icon { y: 1; size: 20; icon: "check"; color: Theme.white }
+                    Label { objectName: "completeTxt"; x: 26; color: Theme.white; font.pixelSize: Theme.smallText }
+                    Icon { y: 25; size: 20; icon: "star-filled"; color: Theme.tile.face }
+                    Label { objectName: "scrapTxt"; x: 26; y: 24; color: Theme.white; font.pixelSize: Theme.smallText }
+                }
             }
             // The bar runs from x 20 to 108, and is scaled to the tile.
-            Item {
+            Loader {
                 id: bar
                 x: tile.width / 2; y: tile.isBoss ? 82 : 72; scale: (tile.width - 20) / 88
-                visible: status.label === "studying" && tile.hasProgress
-
-                Item {
+                active: status.label === "studying" && tile.hasProgress
+                sourceComponent: Item {
                     x: -64; y: -7
 
                     Rectangle { x: 20; width: 88; height: 14; radius: 7; color: Theme.bar.lip }

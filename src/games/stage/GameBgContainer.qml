@@ -5,8 +5,17 @@ Clip {
     id: background
     width: 1136; height: 660; frames: 2; blocksInput: true
 
-    Picture { width: 1136; height: 660; name: "night" }
-    Picture { width: 1136; height: 660; name: "boss-castle"; visible: background.frame === 2 }
+    // The top 20 points are always above the stage or behind the top bar.
+    Picture { y: 20; width: 1136; height: 640; name: "night" }
+    Rectangle {
+        anchors.fill: parent; visible: background.frame === 2
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.duskTop }
+            GradientStop { position: 1; color: Theme.duskBottom }
+        }
+
+        Picture { y: 150; width: 1136; height: 510; name: background.frame === 2 ? "boss-castle" : "" }
+    }
 
     // It bursts in, holds, and shoots away; on its first and last frame nothing shows.
     component Call: Clip {

@@ -13,11 +13,12 @@ Item {
 
     Rectangle { width: 838; height: 126; radius: Theme.largeRadius; color: Theme.white; opacity: 0.62 }
     Rectangle { x: 30; y: 50; width: group.roadEnd - x; height: 28; radius: 14; color: Theme.tile.face }
-    Repeater {
-        model: Math.floor((group.roadEnd - 58) / 24)
-        Rectangle { x: 58 + 24 * index; y: 62; width: 12; height: 4; radius: 2; color: Theme.white }
+    Item {
+        x: 58; y: 62; width: 24 * Math.floor((group.roadEnd - x) / 24) - 6; height: 4; clip: true
+
+        Picture { width: 744; height: 4; name: "road-dashes" }
     }
-    Picture { x: 646; y: 3; width: 180; height: 120; name: "landmark-" + group.landmark; visible: group.hasLandmark }
+    Picture { x: 646; y: 3; width: 180; height: 120; name: group.days > 0 && group.hasLandmark ? "landmark-" + group.landmark : "" }
     Panel {
         x: 8; y: 22; width: 42; height: 84; radius: 14; tone: Theme.tag
 

@@ -3,7 +3,6 @@
 #include "support/StandIns.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -51,11 +50,12 @@ HttpResponse contentFile(const QString& path)
     return path.endsWith(".mp3") ? fixture("media/word.mp3") : HttpResponse({}, 404);
 }
 
-// Qt sends no fragment, and tidies the path.
-bool isSameTarget(const QUrl& one, const QUrl& other)
+// What Qt puts into the request line.
+QString targetOf(const QUrl& url)
 {
-    const auto pathOf = [](const QUrl& url) { return QDir::cleanPath('/' + url.path()); };
-    return pathOf(one) == pathOf(other) && one.query() == other.query();
+    const QString target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority |
+                                         QUrl::RemoveFragment | QUrl::NormalizePathSegments);
+    return url.path().isEmpty() ? '/' + target : target;
 }
 
 } // namespace
@@ -157,10 +157,10 @@ void ScriptedService::releaseAll()
 
 bool ScriptedService::isHolding(const QUrl& url) const
 {
+    const QString target = targetOf(url);
     int open = 0;
-    for (const auto& [socket, request, response] : held_) {
-        const QUrl held(this->url() + request.target);
-        if (socket && (isSameTarget(held, url) || ++open == kConnectionsPerHost))
+    for (const Exchange& exchange : held_) {
+        if (exchange.socket && (exchange.request.target == target || ++open == kConnectionsPerHost))
             return true;
     }
     return false;

@@ -70,12 +70,15 @@ TEST_F(Network, BadStatusBrokenConnectionOversizeAndOtherSchemesFail)
 
 TEST_F(Network, AServerThatNeverAnswersFailsAfterFifteenSeconds)
 {
-    service.hold("a");
-    get(address);
-    advance(14999ms);
-    EXPECT_FALSE(answer);
-    advance(1ms);
-    EXPECT_TRUE(hasFailed());
+    service.tamper = [](auto&, HttpResponse& response) { response.isHeld = true; };
+    for (const char* path :
+         {"/a", "", "/a/../../x", "/./a", "///a", "/a#b", "/a b?c=é", "/%2e%2e/a"}) {
+        get(service.url() + path);
+        advance(14999ms);
+        EXPECT_FALSE(answer) << path;
+        advance(1ms);
+        EXPECT_TRUE(hasFailed()) << path;
+    }
 }
 
 TEST_F(Network, OnlyWholePngAndJpegPicturesOfASaneSizeLoad)

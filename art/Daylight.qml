@@ -10,10 +10,10 @@ Rectangle {
     }
 
     component Cloud: Picture { height: Math.round(width * 80 / 172); name: "cloud" }
-    Cloud { x: 31; y: 88; width: 198 }
+    Cloud { x: 31; y: 98; width: 198 }
     Cloud { x: 368; y: 28; width: 103 }
-    Cloud { x: 696; y: 85; width: 129 }
-    Cloud { x: 931; y: 153; width: 198 }
+    Cloud { x: 560; y: 100; width: 129 }
+    Cloud { x: 912; y: 153; width: 198 }
     Cloud { x: 238; y: 303; width: 103 }
     Cloud { x: 798; y: 318; width: 103 }
     Picture { y: 370; width: 1136; height: 270; name: "hills" }

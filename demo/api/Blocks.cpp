@@ -50,7 +50,7 @@ Element addScript(Element parent, const Word& word, Database& database)
 
 Element addCounts(Element parent, const WordCounts& counts)
 {
-    return parent.add("cntStudy", counts.studied())
+    return parent.add("cntStudy", counts.studied)
         .add("cntComplete", counts.memorised)
         .add("cntScrap", counts.scrapped);
 }

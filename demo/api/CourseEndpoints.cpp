@@ -118,7 +118,7 @@ void summariseCourse(Call& call)
         .add("studySDate", period.first)
         .add("studyEDate", period.last)
         .add("studyDays", period.days)
-        .add("cntStudy", counts.studied())
+        .add("cntStudy", counts.studied)
         .add("cntComplete", counts.memorised)
         .add("cntScraped", counts.scrapped);
 }

@@ -51,12 +51,13 @@ CREATE TABLE IF NOT EXISTS listed_words (
     UNIQUE (learner, word)
 );
 
--- The words studied on a date, and the list in which each ended that date.
-CREATE TABLE IF NOT EXISTS daily_words (
+-- The words studied on a date, and the list in which each ended that date: 1 scrapped,
+-- 2 memorised, NULL for neither. A lost game lists no word.
+CREATE TABLE IF NOT EXISTS studied_words (
     learner INTEGER NOT NULL REFERENCES learners,
     date TEXT NOT NULL,
     word INTEGER NOT NULL,
-    scrapped INTEGER NOT NULL,
+    list INTEGER,
     PRIMARY KEY (learner, date, word)
 );
 

@@ -7,7 +7,7 @@
 namespace pelinor::service {
 namespace {
 
-// The lives left, word after word. The lost games fill the scrapped list.
+// The lives left, word after word. The learner scraps each word whose game it lost.
 constexpr std::array kLivesLeft{3, 0, 2, 3, 0, 3, 0};
 constexpr BossReport kBossReport{.wrong = 1};
 
@@ -24,8 +24,11 @@ void sit(Study& study, const Course& course, int words)
         while (const auto position = study.progress().nextWord(course, day)) {
             if (words-- == 0)
                 return;
-            const int lives = kLivesLeft[study.lists().counts().studied() % kLivesLeft.size()];
-            study.finishEpisode(study.open({course.id, day.number, *position}), lives);
+            const int lives = kLivesLeft[study.lists().counts().studied % kLivesLeft.size()];
+            const Record record = study.open({course.id, day.number, *position});
+            study.finishEpisode(record, lives);
+            if (lives == 0)
+                study.move(study.wordAt(record.cell), List::Scrapped);
         }
     }
 }

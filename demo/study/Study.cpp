@@ -60,10 +60,12 @@ Outcome<EpisodeScore> Study::finishEpisode(const Record& record, int lives)
                       {lives, firstClear, record.id});
         reward(record, scoreEpisode(lives, firstClear).total());
 
-        // A new word whose game was lost wants another look; a listed word stays where it is.
+        // A won game memorises a new word. Any other move is the learner's to make: a lost game
+        // lists nothing, and a listed word stays where it is.
         const Word& word = wordAt(record.cell);
-        const List earned = lives > 0 ? List::Memorised : List::Scrapped;
-        lists_.addStudied(word, lists_.listOf(word).value_or(earned), today_);
+        if (lives > 0 && !lists_.listOf(word))
+            lists_.move(word, List::Memorised, today_);
+        lists_.addStudied(word, today_);
     }
     const auto row = database_.row(
         "SELECT lives, first_clear, experience_before FROM records WHERE id = ?", {record.id});
@@ -93,7 +95,8 @@ void Study::markKnown(const Cell& cell)
     if (progress_.status(cell) == CellStatus::Clear)
         return;
     progress_.clear(cell, today_);
-    lists_.addStudied(wordAt(cell), List::Memorised, today_);
+    lists_.move(wordAt(cell), List::Memorised, today_);
+    lists_.addStudied(wordAt(cell), today_);
 }
 
 void Study::move(const Word& word, List list)
@@ -107,7 +110,7 @@ void Study::reset()
              "DELETE FROM cells WHERE learner = ?",
              "DELETE FROM records WHERE learner = ?",
              "DELETE FROM listed_words WHERE learner = ?",
-             "DELETE FROM daily_words WHERE learner = ?",
+             "DELETE FROM studied_words WHERE learner = ?",
              "DELETE FROM course_dates WHERE learner = ?",
          })
         database_.run(sql, {learner_.id});

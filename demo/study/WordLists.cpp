@@ -13,6 +13,13 @@ WordLists::WordLists(Database& database, const Catalog& catalog, int learner)
         if (const Word* word = catalog.word(row[0].toInt())) // It may have left the course.
             entries_.push_back({word, row[1].toBool() ? List::Scrapped : List::Memorised});
     }
+    for (const auto& row :
+         database.rows("SELECT DISTINCT word FROM studied_words WHERE learner = ? AND word NOT IN "
+                       "(SELECT word FROM listed_words WHERE learner = ?)",
+                       {learner, learner})) {
+        if (const Word* word = catalog.word(row[0].toInt()))
+            unlisted_.push_back(word);
+    }
 }
 
 std::optional<List> WordLists::listOf(const Word& word) const
@@ -42,15 +49,21 @@ std::vector<const Word*> WordLists::select(List list, Order order, PartOfSpeech 
 WordCounts WordLists::counts() const
 {
     const auto scrapped = std::ranges::count(entries_, List::Scrapped, &Entry::list);
-    return {.memorised = int(std::ssize(entries_) - scrapped), .scrapped = int(scrapped)};
+    return {.studied = int(std::ssize(entries_) + std::ssize(unlisted_)),
+            .memorised = int(std::ssize(entries_) - scrapped),
+            .scrapped = int(scrapped)};
 }
 
 WordCounts WordLists::counts(const std::vector<const Word*>& among) const
 {
     WordCounts counts;
     for (const Word* word : among) {
-        if (const auto list = listOf(*word))
+        if (const auto list = listOf(*word)) {
+            ++counts.studied;
             ++(list == List::Scrapped ? counts.scrapped : counts.memorised);
+        } else if (std::ranges::find(unlisted_, word) != unlisted_.end()) {
+            ++counts.studied;
+        }
     }
     return counts;
 }
@@ -58,11 +71,11 @@ WordCounts WordLists::counts(const std::vector<const Word*>& among) const
 std::vector<DailyCounts> WordLists::history(int latestDates) const
 {
     std::vector<DailyCounts> days;
-    for (const auto& row :
-         database_.rows("SELECT date, sum(NOT scrapped), sum(scrapped) FROM daily_words "
-                        "WHERE learner = ? GROUP BY date ORDER BY date DESC LIMIT ?",
-                        {learner_, latestDates}))
-        days.push_back({row[0].toDate(), {row[1].toInt(), row[2].toInt()}});
+    for (const auto& row : database_.rows(
+             "SELECT date, count(*), total(list = ?), total(list = ?) FROM studied_words "
+             "WHERE learner = ? GROUP BY date ORDER BY date DESC LIMIT ?",
+             {int(List::Memorised), int(List::Scrapped), learner_, latestDates}))
+        days.push_back({row[0].toDate(), {row[1].toInt(), row[2].toInt(), row[3].toInt()}});
     std::ranges::reverse(days);
     return days;
 }
@@ -74,17 +87,20 @@ void WordLists::move(const Word& word, List list, QDate date)
     const bool scrapped = list == List::Scrapped;
     database_.run("REPLACE INTO listed_words (learner, word, scrapped) VALUES (?, ?, ?)",
                   {learner_, word.id, scrapped});
-    database_.run("UPDATE daily_words SET scrapped = ? WHERE learner = ? AND date = ? AND word = ?",
-                  {scrapped, learner_, date, word.id});
+    database_.run("UPDATE studied_words SET list = ? WHERE learner = ? AND date = ? AND word = ?",
+                  {int(list), learner_, date, word.id});
     std::erase_if(entries_, [&](const Entry& entry) { return entry.word == &word; });
+    std::erase(unlisted_, &word);
     entries_.push_back({&word, list});
 }
 
-void WordLists::addStudied(const Word& word, List list, QDate date)
+void WordLists::addStudied(const Word& word, QDate date)
 {
-    move(word, list, date);
-    database_.run("REPLACE INTO daily_words VALUES (?, ?, ?, ?)",
-                  {learner_, date, word.id, list == List::Scrapped});
+    const auto list = listOf(word);
+    if (!list && std::ranges::find(unlisted_, &word) == unlisted_.end())
+        unlisted_.push_back(&word);
+    database_.run("REPLACE INTO studied_words VALUES (?, ?, ?, ?)",
+                  {learner_, date, word.id, list ? QVariant(int(*list)) : QVariant()});
 }
 
 } // namespace pelinor::service

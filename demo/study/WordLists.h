@@ -1,5 +1,5 @@
-// One learner's scrapped and memorised words, and how many joined them on each date.
-// A studied word is in exactly one of the two lists.
+// One learner's scrapped and memorised words, the words studied on each date, and the list in
+// which each of those ended that date. A word is in one list at most: a lost game lists no word.
 #pragma once
 
 #include "catalog/Catalog.h"
@@ -14,10 +14,9 @@ enum class List { Scrapped = 1, Memorised };
 enum class Order { Newest = 1, Oldest, Alphabetical, ReverseAlphabetical };
 
 struct WordCounts {
+    int studied = 0; // Listed or not.
     int memorised = 0;
     int scrapped = 0;
-
-    int studied() const { return memorised + scrapped; }
 };
 
 struct DailyCounts {
@@ -39,7 +38,8 @@ public:
     std::vector<DailyCounts> history(int latestDates) const; // Oldest first.
 
     void move(const Word& word, List list, QDate date);
-    void addStudied(const Word& word, List list, QDate date);
+    // Counts the word as studied on the date, in whichever list it now is, or in neither.
+    void addStudied(const Word& word, QDate date);
 
 private:
     struct Entry {
@@ -49,7 +49,8 @@ private:
 
     Database& database_;
     int learner_;
-    std::vector<Entry> entries_; // Oldest first.
+    std::vector<Entry> entries_;        // Oldest first.
+    std::vector<const Word*> unlisted_; // Studied, and in neither list.
 };
 
 } // namespace pelinor::service

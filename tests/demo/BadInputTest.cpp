@@ -61,7 +61,7 @@ TEST_F(BadInput, IsRefusedAndChangesNothing)
 TEST_F(BadInput, RequestThatFailsHalfWayIsUndone)
 {
     const std::string report = app.openEpisode(kAnimals, 1) + "&rLife=3";
-    database.run("DROP TABLE daily_words"); // The last that a report writes to.
+    database.run("DROP TABLE studied_words"); // The last that a report writes to.
     const auto before = dump();
     EXPECT_EQ(app.call("wordSummary", report).status, 500);
     EXPECT_EQ(dump(), before);

@@ -38,12 +38,39 @@ TEST_F(Studying, WordsGoFromYetThroughSkippedToClear)
 
     const Response list = app.call("selectWord", kAnimals);
     EXPECT_EQ(list.text("word/status"), "clear skipped clear yet yet yet yet yet yet clear");
-    EXPECT_EQ(list.text("word/isScraped"), "N N Y N N N N N N N");
     EXPECT_EQ(list.text("currentWord"), "4");
     EXPECT_EQ(app.call("selectWord", kAnimals + "&currentCellOrder=9").text("currentWord"), "9");
     EXPECT_EQ(app.call("selectDay", "courseIdx=11")
                   .text("*/day[1]/dayProgress", "*/day[1]/cntComplete", "*/day[1]/cntScrap"),
-              "40 2 1");
+              "40 2 0");
+}
+
+TEST_F(Studying, OnlyAWonGameOrTheLearnerListsAWord)
+{
+    app.playEpisode(kAnimals, 1, 0);
+    app.call("scrapAct", "vocaIdx=102&isScraped=Y");
+    app.playEpisode(kAnimals, 2, 3);
+    app.playEpisode(kAnimals, 3, 3);
+    app.playEpisode(kAnimals, 3, 0);
+    app.playEpisode(kAnimals, 4, 0);
+    app.playEpisode(kAnimals, 4, 1);
+
+    EXPECT_EQ(app.call("selectWord", kAnimals).text("word/isScraped"), "N Y N N N N N N N N");
+    for (const auto& [cell, scraped] : {std::pair{1, "N"}, {2, "Y"}, {3, "N"}})
+        EXPECT_EQ(
+            app.call("wordInfo", kAnimals + "&cellOrder=" + std::to_string(cell)).text("isScraped"),
+            scraped)
+            << cell;
+    EXPECT_EQ(app.call("myWordList", "sType=1&sOpt=2&sOpt2=A&sStart=1").text("word/vocaIdx"),
+              "102");
+    EXPECT_EQ(app.call("myWordList", "sType=2&sOpt=2&sOpt2=A&sStart=1").text("word/vocaIdx"),
+              "103 104");
+    const std::string counts = "4 2 1"; // The lost word is studied all the same.
+    EXPECT_EQ(app.call("myInformation").text("cntStudy", "cntComplete", "cntScrap"), counts);
+    EXPECT_EQ(app.call("myStudyHistory").text("*/cntStudy", "*/cntComplete", "*/cntScrap"), counts);
+    EXPECT_EQ(
+        app.call("selectDay", "courseIdx=11").text("*/day[1]/cntComplete", "*/day[1]/cntScrap"),
+        "2 1");
 }
 
 TEST_F(Studying, LivesDecideTheScoreAndScoresTheLevel)

@@ -39,12 +39,15 @@ struct PointerEvent {
 
 class Node : public Object {
 public:
-    // A node takes pointer input when one of these five has a listener on it.
+    // A node takes pointer input when one of these six has a listener on it.
     static constexpr Event<PointerEvent> PRESS{"PRESS"};
     static constexpr Event<PointerEvent> RELEASE{"RELEASE"};
     static constexpr Event<PointerEvent> CLICK{"CLICK"};
     static constexpr Event<PointerEvent> ROLL_OVER{"ROLL_OVER"};
     static constexpr Event<PointerEvent> ROLL_OUT{"ROLL_OUT"};
+    // The wheel's turn in eighths of a degree, positive when turned away from the learner. It goes
+    // only to the nearest node under the pointer that listens for it, the hit node or an ancestor.
+    static constexpr Event<int> WHEEL{"WHEEL"};
     static constexpr Event<> ADDED_TO_STAGE{"ADDED_TO_STAGE"};
 
     // An empty container.

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 namespace pelinor {
 namespace {
@@ -18,10 +19,10 @@ bool takesInput(const QQuickItem& item)
     const Node* node = Node::of(&item);
     if (!node)
         return false;
-    constexpr std::array events{Node::PRESS, Node::RELEASE, Node::CLICK, Node::ROLL_OVER,
-                                Node::ROLL_OUT};
+    constexpr std::array events{Node::PRESS.name,     Node::RELEASE.name,  Node::CLICK.name,
+                                Node::ROLL_OVER.name, Node::ROLL_OUT.name, Node::WHEEL.name};
     return node->handlesOwnInput() ||
-           std::ranges::any_of(events, [node](auto each) { return node->hasListener(each.name); });
+           std::ranges::any_of(events, [node](auto each) { return node->hasListener(each); });
 }
 
 QQuickItem* hit(QQuickItem& item, QPointF scenePosition)
@@ -82,7 +83,7 @@ bool PointerRouter::eventFilter(QObject*, QEvent* event)
         leave();
         return false;
     case QEvent::Wheel:
-        return !(hovered_ && hovered_->handlesOwnInput());
+        return turnWheel(*static_cast<QWheelEvent*>(event));
     case QEvent::MouseButtonDblClick: // Follows a press, which has been routed.
         return !qtHasPointer_;
     case QEvent::MouseMove:
@@ -114,6 +115,20 @@ void PointerRouter::move(QPointF windowPosition)
         hover(nodeAt(position_));
     else if (hovered_ || pressed_)
         leave();
+}
+
+bool PointerRouter::turnWheel(const QWheelEvent& wheel)
+{
+    move(wheel.position());
+    if (hovered_ && hovered_->handlesOwnInput())
+        return false;
+    for (Node* node = hovered_.get(); node; node = node->parent()) {
+        if (node->hasListener(Node::WHEEL.name)) {
+            node->dispatch(Node::WHEEL, wheel.angleDelta().y());
+            break;
+        }
+    }
+    return true;
 }
 
 void PointerRouter::press()

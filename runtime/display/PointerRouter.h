@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+class QWheelEvent;
+
 namespace pelinor {
 
 class Stage;
@@ -24,6 +26,7 @@ protected:
 
 private:
     void move(QPointF windowPosition);
+    bool turnWheel(const QWheelEvent& wheel);
     void press();
     void release();
     void hover(Ref<Node> node);

@@ -205,6 +205,19 @@ void Rig::drag(QPointF from, QPointF to, Duration length)
     release();
 }
 
+void Rig::turnWheel(QPointF point, int notches)
+{
+    pointer_ = point;
+    const QPointF position = stage().item().mapToScene(pointer_);
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        QWheelEvent event(position, stage().window().mapToGlobal(position), {},
+                          {0, notches > 0 ? 120 : -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&stage().window(), &event);
+        settle();
+    }
+}
+
 void Rig::type(const QString& text)
 {
     for (const QChar character : text) {

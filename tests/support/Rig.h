@@ -50,6 +50,9 @@ public:
     void tap(const QString& path) { tapAt(centreOf(path)); }
     // Presses, moves evenly for `length` and releases.
     void drag(QPointF from, QPointF to, Duration length = 200ms);
+    // One event a notch, all at once. Positive notches turn the wheel away from the learner, which
+    // scrolls back up; negative ones scroll on down.
+    void turnWheel(QPointF point, int notches);
     void type(const QString& text);
     void pressKey(Qt::Key key);
     // As an input method does: `commit` is entered, `preedit` is the syllable still being formed.

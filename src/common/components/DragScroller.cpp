@@ -11,6 +11,9 @@ constexpr double kDragGain = 1.5;
 constexpr double kCoastDamping = 0.8;
 constexpr double kDampingBeyondEnd = 0.4;
 constexpr Duration kSpringBack = 0.3s;
+// A notch of 15 degrees throws the strip about 100 points; a fast spin no more than 400.
+constexpr int kWheelPerSpeed = 4;
+constexpr int kFastestWheel = 90;
 
 } // namespace
 
@@ -19,6 +22,7 @@ DragScroller::DragScroller(Node& strip, ScrollIndicator& indicator, Window windo
 {
     strip_.setY(window_.top);
     listen(strip_, Node::PRESS, [this] { press(); });
+    listen(strip_, Node::WHEEL, [this](int turn) { turnWheel(turn); });
     listen(stage(), Node::RELEASE, [this] { release(); });
     listen(stage(), Stage::POINTER_LEAVE, [this] { isHeld_ = false; });
 }
@@ -66,6 +70,16 @@ void DragScroller::release()
     if (isHeld_ && dragged_ == 0)
         step();
     isHeld_ = false;
+}
+
+void DragScroller::turnWheel(int eighthsOfDegree)
+{
+    if (!canDrag() || isHeld_)
+        return;
+    strip_.stopTweens();
+    speed_ = std::clamp(speed_ + eighthsOfDegree / kWheelPerSpeed, -kFastestWheel, kFastestWheel);
+    if (!motion_.isActive())
+        motion_ = eachFrame([this] { step(); });
 }
 
 void DragScroller::step()

@@ -1,5 +1,6 @@
 // Lets the learner drag a strip up and down behind a window: it follows the pointer, coasts when
-// let go, resists beyond its ends and springs back. Speeds are whole points per frame.
+// let go, resists beyond its ends and springs back. Speeds are whole points per frame. The mouse
+// wheel throws the strip as a short flick would, so it meets the same ends and the same settling.
 #pragma once
 
 #include "runtime/display/Node.h"
@@ -37,6 +38,7 @@ public:
 private:
     void press();
     void release();
+    void turnWheel(int eighthsOfDegree);
     void step();
     void settle();
     void showPosition();

@@ -67,6 +67,25 @@ TEST_F(MyWords, ArrowsWrapAndTakeEffectOnSearchButNotOnTheNextPage)
               QStringList{"pIdx=123&vocaIdx=1&isScraped=Y&deviceType=AD"});
 }
 
+TEST_F(MyWords, TheWheelOverARowPagesOnPastTheEndAndPressesNoButton)
+{
+    serve(8, 6);
+    open(Data::CONTENT_MY_WORD);
+    turnWheel({920, 160}, -5);
+    advance(1s);
+    EXPECT_EQ(item("strip").y(), 540 - 6 * 133);
+    EXPECT_EQ(starts(), "1 7");
+    EXPECT_EQ(rows(), "1 2 3 4 5 6 7 8");
+    // 263 of the 529 points that 8 rows can scroll: 49 %.
+    EXPECT_EQ(item("ScrollCursor").y(), 3 + 216);
+    turnWheel({1030, 160}, -5);
+    advance(1s);
+    EXPECT_EQ(item("strip").y(), 540 - 8 * 133);
+    EXPECT_EQ(starts(), "1 7");
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
+    EXPECT_TRUE(service.queries("url_scrapAct").isEmpty());
+}
+
 TEST_F(MyWords, PagesOnFromBehindTheRowsThatMovesHaveLeft)
 {
     serve(9, 7);

@@ -1,6 +1,7 @@
 #include "Test.h"
 
 #include "popup/PopupContainer.h"
+#include "support/OtherEditions.h"
 
 namespace pelinor {
 namespace {
@@ -8,6 +9,16 @@ namespace {
 class Courses : public AppTest {
 protected:
     double listY() { return item("courseRows").y(); }
+    // The furthest that the list goes in the next second, frame by frame.
+    double reach(const auto& furthest)
+    {
+        std::vector<double> ys;
+        for (Duration passed = 0s; passed < 1s; passed += kFrame) {
+            advance(kFrame);
+            ys.push_back(listY());
+        }
+        return furthest(ys);
+    }
 };
 
 TEST_F(Courses, ThePageWaitsForEveryIconAndALateOneDoesNoHarm)
@@ -66,6 +77,36 @@ TEST_F(Courses, AFlickThatIsOverWithinOneFrameScrollsAndIsNoTap)
     advance(1s);
     EXPECT_LT(listY(), 15 - 30);
     EXPECT_FALSE(data().isPopup);
+}
+
+TEST_F(Courses, TheWheelThrowsTheListAsAFlickWouldAndTapsNothing)
+{
+    open(Data::CONTENT_SELECT_COURSE);
+    turnWheel({300, 380}, -1);
+    advance(1s);
+    // 30 points a frame, damped to 24, 19, 15, 12, 9, 7, 5, 4, 3, 2 and 1.
+    EXPECT_EQ(listY(), 15 - 101);
+    EXPECT_EQ(item("ScrollCursor").y(), 3 + 159);
+    EXPECT_FALSE(data().isPopup);
+
+    turnWheel({300, 380}, -8);
+    EXPECT_LT(reach(std::ranges::min), 15 + 510 - 790);
+    EXPECT_EQ(listY(), 15 + 510 - 790);
+    EXPECT_EQ(item("ScrollCursor").y(), 445);
+    turnWheel({300, 380}, 12);
+    EXPECT_GT(reach(std::ranges::max), 15);
+    EXPECT_EQ(listY(), 15);
+    EXPECT_EQ(item("ScrollCursor").y(), 3);
+
+    // Only the topmost list under the pointer scrolls, and a dialog covers the rest.
+    openNoticeBoard(*this);
+    turnWheel({50, 380}, -3);
+    advance(1s);
+    EXPECT_EQ(rectOf("NoticeRow[0]").top(), 140);
+    turnWheel({300, 380}, -3);
+    advance(1s);
+    EXPECT_LT(rectOf("NoticeRow[0]").top(), 140);
+    EXPECT_EQ(listY(), 15);
 }
 
 TEST_F(Courses, TheChooserOpensTheTappedCourseButNoLockedOne)

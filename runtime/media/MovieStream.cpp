@@ -3,6 +3,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/core/Workers.h"
 #include "runtime/media/Mixer.h"
+#include "runtime/net/Limits.h"
 #include "runtime/time/Scheduler.h"
 
 #include <QFile>
@@ -13,8 +14,6 @@ namespace {
 constexpr double kDecodeAheadSeconds = 0.3;
 // The last packet of a whole movie begins a little before its duration is up.
 constexpr double kEndSlackSeconds = 0.5;
-constexpr Duration kLongestSilence = 15s;
-constexpr qint64 kLargestMovie = 256 << 20;
 constexpr int kPacketOverhead = 256;
 
 MovieConnection openPackaged(const MovieAddress& address, std::stop_token)
@@ -42,7 +41,7 @@ struct MovieStream::Download {
         if (connection.outcome != MovieConnection::Open)
             return;
         const auto demuxer = codecs().demux(std::move(connection.flv), "flv");
-        for (qint64 size = 0; size < kLargestMovie && !stop.stop_requested();) {
+        for (qint64 size = 0; size < limits::kLargestMovie && !stop.stop_requested();) {
             auto packet = demuxer->next();
             if (!packet)
                 break;
@@ -200,7 +199,7 @@ bool MovieStream::collectDownload()
         lastArrival_ = scheduler().now();
     std::ranges::move(news.packets, std::back_inserter(packets_));
     duration_ = news.duration;
-    const bool gaveUp = scheduler().now() - lastArrival_ >= kLongestSilence;
+    const bool gaveUp = scheduler().now() - lastArrival_ >= limits::kLongestSilence;
     if (gaveUp)
         download_->stop.request_stop();
     downloadEnded_ |= news.ended || gaveUp;

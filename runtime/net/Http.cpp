@@ -11,7 +11,6 @@
 namespace pelinor {
 namespace {
 
-constexpr Duration kLongestSilence = 15s;
 constexpr int kLargestPictureSide = 4096;
 
 QImage decodePicture(QByteArray bytes)
@@ -67,10 +66,12 @@ public:
                          [self](qint64 loaded, qint64 total) { self->progress(loaded, total); });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [self] { self->take(); });
         QObject::connect(reply, &QNetworkReply::finished, reply, [self] { self->complete(); });
-        failAfter(kLongestSilence);
+        deadline_ = rootOwner().after(options_.deadline, [self] { self->finish({}); });
+        failAfter(limits::kLongestSilence);
     }
 
     QUrl url() const { return reply_->request().url(); }
+    qint64 received() const { return body_.size(); }
 
     void failAfter(Duration delay)
     {
@@ -95,7 +96,7 @@ private:
         if (body_.size() > options_.sizeLimit)
             finish({});
         else
-            failAfter(kLongestSilence);
+            failAfter(limits::kLongestSilence);
     }
 
     void complete()
@@ -118,6 +119,7 @@ private:
     void onCancel() override
     {
         timeout_.cancel();
+        deadline_.cancel();
         if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
             // Aborted later: this may be running inside one of the reply's own signals.
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
@@ -130,6 +132,7 @@ private:
     QNetworkReply* reply_ = nullptr;
     QByteArray body_;
     Handle timeout_;
+    Handle deadline_;
 };
 
 Http::Http() = default;
@@ -153,14 +156,14 @@ Handle Http::get(Object& owner, const QString& address, std::function<void(Body)
     return owner.own(transfer);
 }
 
-QList<QUrl> Http::inFlight() const
+std::vector<Http::InFlight> Http::inFlight() const
 {
-    QList<QUrl> urls;
+    std::vector<InFlight> found;
     for (const auto& each : transfers_) {
         if (const auto transfer = each.lock(); transfer && transfer->isActive())
-            urls << transfer->url();
+            found.push_back({transfer->url(), transfer->received()});
     }
-    return urls;
+    return found;
 }
 
 Handle Http::getPicture(Object& owner, const QString& address, std::function<void(QImage)> done)

@@ -1,8 +1,10 @@
 // HTTP GET, for http and https addresses only. The answer always comes in a later turn.
-// A status of 400 or more, a broken connection, 15 s of silence or too large a body is a failure.
+// A status of 400 or more, a broken connection, too long a silence or wait, or too large a body is
+// a failure.
 #pragma once
 
 #include "runtime/core/Object.h"
+#include "runtime/net/Limits.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -17,7 +19,8 @@ namespace pelinor {
 bool isWebAddress(const QString& address);
 
 struct HttpOptions {
-    qint64 sizeLimit = 16 << 20;
+    qint64 sizeLimit = limits::kLargestReply;
+    Duration deadline = limits::kLongestRequest;
     // `total` is -1 while it is not known.
     std::function<void(qint64 loaded, qint64 total)> onProgress;
 };
@@ -33,7 +36,11 @@ public:
                HttpOptions options = {});
     // A PNG or JPEG picture, decoded off the app's thread; a null image on failure.
     Handle getPicture(Object& owner, const QString& address, std::function<void(QImage)> done);
-    QList<QUrl> inFlight() const;
+    struct InFlight {
+        QUrl url;
+        qint64 received; // Of the body.
+    };
+    std::vector<InFlight> inFlight() const;
 
 private:
     class Transfer;

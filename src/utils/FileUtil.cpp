@@ -13,8 +13,6 @@
 namespace pelinor {
 namespace {
 
-constexpr qint64 kLargestDownload = 512 << 20;
-
 // Empty for a path that leads out of the data folder.
 QString resolve(const QString& path)
 {
@@ -141,7 +139,8 @@ void FileUtil::downFile(const QString& source, QString target)
         const double percent = total > 0 ? 100 * double(loaded) / double(total) : 0;
         dispatch(DOWN_PROGRESS, {loaded, total, percent});
     };
-    download_ = http().get(*this, source, store, {kLargestDownload, progress});
+    download_ = http().get(*this, source, store,
+                           {limits::kLargestDownload, limits::kLongestDownload, progress});
 }
 
 } // namespace pelinor

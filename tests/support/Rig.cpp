@@ -49,6 +49,14 @@ void visit(const QQuickItem& root, const std::function<void(QQuickItem&)>& actio
     throw std::runtime_error(problem.toStdString());
 }
 
+QStringList addressesInFlight()
+{
+    QStringList addresses;
+    for (const Http::InFlight& each : http().inFlight())
+        addresses << each.url.toString();
+    return addresses;
+}
+
 } // namespace
 
 Process::Process(int& argc, char** argv)
@@ -113,7 +121,9 @@ void Rig::restartRuntime()
 
 bool Rig::isIdle() const
 {
-    const auto isHeld = [this](const QUrl& url) { return service.isHolding(url); };
+    const auto isHeld = [this](const Http::InFlight& each) {
+        return service.isHolding(each.url, each.received);
+    };
     return PendingWork::count() == movies.silentConnections() &&
            std::ranges::all_of(http().inFlight(), isHeld);
 }
@@ -137,7 +147,7 @@ void Rig::settle()
     }
     complain(QString("The app does not come to rest. Jobs on other threads: %1. Requests: %2")
                  .arg(PendingWork::count())
-                 .arg(QUrl::toStringList(http().inFlight()).join(' ')));
+                 .arg(addressesInFlight().join(' ')));
 }
 
 void Rig::advance(Duration length)

@@ -58,6 +58,11 @@ QString targetOf(const QUrl& url)
     return url.path().isEmpty() ? '/' + target : target;
 }
 
+bool isOpen(const QPointer<QTcpSocket>& socket)
+{
+    return socket && socket->state() == QTcpSocket::ConnectedState;
+}
+
 } // namespace
 
 QString HttpRequest::value(const QString& parameter) const
@@ -123,18 +128,42 @@ void ScriptedService::receive(QTcpSocket& socket, const QString& target)
         send(exchange);
 }
 
+void ScriptedService::sendHead(const Exchange& exchange)
+{
+    const HttpResponse& response = exchange.response;
+    exchange.socket->write(
+        QString("HTTP/1.1 %1 -\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
+            .arg(response.status)
+            .arg(response.body.size())
+            .toLatin1());
+}
+
 void ScriptedService::send(const Exchange& exchange)
 {
-    const auto& [socket, request, response] = exchange;
-    if (!socket || socket->state() != QTcpSocket::ConnectedState)
+    if (!isOpen(exchange.socket))
         return;
+    sendHead(exchange);
+    const HttpResponse& response = exchange.response;
+    if (response.isTrickled) {
+        trickling_.push_back(exchange);
+        return;
+    }
     const qsizetype size = response.body.size();
-    socket->write(QString("HTTP/1.1 %1 -\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
-                      .arg(response.status)
-                      .arg(size)
-                      .toLatin1());
-    socket->write(response.isCutShort ? response.body.left(size / 2) : response.body);
-    socket->disconnectFromHost();
+    exchange.socket->write(response.isCutShort ? response.body.left(size / 2) : response.body);
+    exchange.socket->disconnectFromHost();
+}
+
+void ScriptedService::trickle()
+{
+    for (Exchange& exchange : std::exchange(trickling_, {})) {
+        if (!isOpen(exchange.socket))
+            continue;
+        exchange.socket->write(exchange.response.body.mid(exchange.trickled++, 1));
+        if (exchange.trickled < exchange.response.body.size())
+            trickling_.push_back(std::move(exchange));
+        else
+            exchange.socket->disconnectFromHost();
+    }
 }
 
 void ScriptedService::release(const QString& name)
@@ -155,12 +184,19 @@ void ScriptedService::releaseAll()
         send(exchange);
 }
 
-bool ScriptedService::isHolding(const QUrl& url) const
+bool ScriptedService::isHolding(const QUrl& url, qint64 received) const
 {
     const QString target = targetOf(url);
     int open = 0;
     for (const Exchange& exchange : held_) {
         if (exchange.socket && (exchange.request.target == target || ++open == kConnectionsPerHost))
+            return true;
+    }
+    // A trickled reply waits for its next byte only once the app has every byte sent so far.
+    for (const Exchange& exchange : trickling_) {
+        if (exchange.socket && exchange.request.target == target)
+            return received == exchange.trickled;
+        if (exchange.socket && ++open == kConnectionsPerHost)
             return true;
     }
     return false;

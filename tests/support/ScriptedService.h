@@ -35,6 +35,7 @@ struct HttpResponse {
     int status = 200;
     bool isCutShort = false; // The connection breaks halfway through the body.
     bool isHeld = false;     // Not sent until release().
+    bool isTrickled = false; // The body comes a byte at each trickle().
 };
 
 class ScriptedService {
@@ -56,8 +57,11 @@ public:
     void hold(const QString& name) { holds_ << name; }
     void release(const QString& name);
     void releaseAll();
-    // Whether a request for this address will get no further until something is released.
-    bool isHolding(const QUrl& url) const;
+    // Sends the next byte of every trickled body, and ends those that are whole.
+    void trickle();
+    // Whether a request for this address, of whose body `received` bytes have come, will get no
+    // further until something is released or trickled.
+    bool isHolding(const QUrl& url, qint64 received) const;
 
     // The queries that `name` has been asked with, in order.
     QStringList queries(const QString& name) const;
@@ -71,15 +75,18 @@ private:
         QPointer<QTcpSocket> socket;
         HttpRequest request;
         HttpResponse response;
+        qsizetype trickled = 0;
     };
 
     void receive(QTcpSocket& socket, const QString& target);
     void send(const Exchange& exchange);
+    static void sendHead(const Exchange& exchange);
 
     QTcpServer server_;
     QHash<QString, Script> scripts_;
     QStringList holds_;
     std::vector<Exchange> held_;
+    std::vector<Exchange> trickling_;
 };
 
 } // namespace pelinor::harness

@@ -81,6 +81,33 @@ TEST_F(Network, AServerThatNeverAnswersFailsAfterFifteenSeconds)
     }
 }
 
+TEST_F(Network, AReplyThatTricklesInFailsWhenItsTimeIsUpUnlessGivenLonger)
+{
+    const QByteArray body(100, 'x');
+    HttpResponse trickled(body);
+    trickled.isTrickled = true;
+    service.on("a", trickled);
+    // A byte a second: never silent for long.
+    const auto trickleFor = [this](Duration length) {
+        for (Duration passed = 0s; passed < length; passed += 1s) {
+            service.trickle();
+            advance(1s);
+        }
+    };
+
+    get(address);
+    trickleFor(59s);
+    EXPECT_FALSE(answer);
+    trickleFor(1s);
+    EXPECT_TRUE(hasFailed());
+
+    get(address, {.deadline = 2min});
+    trickleFor(99s);
+    EXPECT_FALSE(answer);
+    trickleFor(1s);
+    EXPECT_EQ(answer, Http::Body(body));
+}
+
 TEST_F(Network, OnlyWholePngAndJpegPicturesOfASaneSizeLoad)
 {
     for (const char* format : {"png", "jpeg"}) {

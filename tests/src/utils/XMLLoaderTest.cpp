@@ -178,6 +178,20 @@ TEST_F(RequestLayer, AMalformedPageReplyOrAnEmptyAddressIsAFailure)
     EXPECT_EQ(heard, QStringList(2, "ERROR under POPUP_NETWORK"));
 }
 
+TEST_F(RequestLayer, APageThatTricklesInEndsInTheNetworkDialog)
+{
+    harness::HttpResponse trickled("<reply>" + QByteArray(100, ' ') + "</reply>");
+    trickled.isTrickled = true;
+    service.on("url_setUp", trickled);
+    xmlLoader().onLoad(Data::CONTENT_SETUP);
+    for (int second = 0; second < 60; ++second) {
+        EXPECT_EQ(heard, QStringList()) << second;
+        service.trickle();
+        advance(1s);
+    }
+    EXPECT_EQ(heard, QStringList{"ERROR under POPUP_NETWORK"});
+}
+
 TEST_F(RequestLayer, TheRetryOfABadAddressReadsTheEndpointTableAgainUntilItComes)
 {
     data().xmlURL = {};

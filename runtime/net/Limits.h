@@ -1,0 +1,23 @@
+// What the app takes from a server before it gives up: every limit in one place, so that
+// docs/protocol.md can tell a service the same numbers.
+#pragma once
+
+#include "runtime/time/Duration.h"
+
+#include <QtGlobal>
+
+namespace pelinor::limits {
+
+// A reply that sends nothing for this long has failed.
+inline constexpr Duration kLongestSilence = 15s;
+// However steadily its bytes come, a request has failed when it has not ended by then: a reply
+// that trickles in would otherwise keep the learner waiting without a way out.
+inline constexpr Duration kLongestRequest = 60s;
+// A download that shows its progress may take longer; this still ends one that stalls at a crawl.
+inline constexpr Duration kLongestDownload = 30min;
+
+inline constexpr qint64 kLargestReply = 16 << 20;
+inline constexpr qint64 kLargestDownload = 512 << 20;
+inline constexpr qint64 kLargestMovie = 256 << 20;
+
+} // namespace pelinor::limits

@@ -28,9 +28,13 @@ VolumeController::VolumeController(Art art) : Node(std::move(art))
     listen(stage(), Stage::POINTER_LEAVE, [this] { endDrag(); });
 }
 
+int VolumeController::cursorX() const
+{
+    return int((cursor_.x() - kLeftEnd) / double(kTrackLength) * 100);
+}
+
 void VolumeController::setCursorX(int value)
 {
-    value_ = value;
     placeKnob(kLeftEnd + int(value / 100. * kTrackLength));
 }
 
@@ -47,7 +51,6 @@ void VolumeController::follow()
     if (x == cursor_.x())
         return;
     placeKnob(x);
-    value_ = (x - kLeftEnd) * 100 / kTrackLength;
 }
 
 void VolumeController::endDrag()

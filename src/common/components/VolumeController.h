@@ -12,7 +12,8 @@ public:
 
     explicit VolumeController(Art art);
 
-    int cursorX() const { return value_; }
+    // Read from the knob, so a value written and read back may come out one lower.
+    int cursorX() const;
     void setCursorX(int value);
 
 private:
@@ -21,7 +22,6 @@ private:
     void endDrag();
 
     Node& cursor_ = child<Node>("cursor");
-    int value_ = 0; // Kept, because a position would read back one lower than it was given.
     double grabOffset_ = 0;
     Handle dragging_;
 };

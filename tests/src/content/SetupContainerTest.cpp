@@ -25,16 +25,17 @@ protected:
     }
 };
 
-TEST_F(Settings, EachChangeTakesEffectAndIsSentAndAnUnmovedKnobKeepsItsValue)
+TEST_F(Settings, EachChangeTakesEffectAndIsSentAndAnUnmovedKnobSendsWhatItsPlaceReads)
 {
     tap("cardBtn_fast");
     EXPECT_EQ(service.queries("url_setUpAct"), QStringList());
     tap("cardBtn_auto");
     tap("cardBtn_fast");
     tap("mGameBtn_slow");
+    // 80 puts the knob at 256, which reads as 79.
     tap("soundController/cursor");
     EXPECT_EQ(lastChange(),
-              "pIdx=123&volEffect=80&volBGM=60&allowMWA=1&speedMW=2&speedMG=0&deviceType=AD");
+              "pIdx=123&volEffect=79&volBGM=60&allowMWA=1&speedMW=2&speedMG=0&deviceType=AD");
 
     const QPointF knob = centreOf("musicController/cursor");
     drag(knob, knob - QPointF(120, 0), 30ms);

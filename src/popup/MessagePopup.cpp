@@ -10,6 +10,21 @@ constexpr double kMargin = 50;
 constexpr double kWidestText = 960; // Longer lines wrap, so that the box stays on the stage.
 constexpr double kOneLineHeight = 80;
 constexpr double kButtonRow = 150;
+// What the box adds around its content, and the least size to which a long text shrinks.
+constexpr double kFrameHeight = 98;
+constexpr double kTallExtra = 20;
+// The box is centred on its content, and its background starts 64 above that: so the content
+// may be this high before the background leaves the stage.
+constexpr double kTallestContent = Stage::kHeight - 2 * (kMargin + 14);
+constexpr int kSmallestFont = 10;
+constexpr int kFontStep = 2;
+
+// A long message is shown whole: its text gets smaller until the box fits the stage.
+void shrinkToFit(TextField& field, double tallestText)
+{
+    while (field.textHeight() > tallestText && field.fontSize() > kSmallestFont)
+        field.setFontSize(std::max(field.fontSize() - kFontStep, kSmallestFont));
+}
 
 } // namespace
 
@@ -19,14 +34,16 @@ void MessagePopup::setPosition(QString message, const MessageOptions& options)
     field.setFontSize(options.fontSize);
     field.setWidth(kWidestText);
     field.setText(message.replace("\\n", "\n"));
+    const bool hasButtons = options.hasFirstButton || options.hasSecondButton;
+    shrinkToFit(field, kTallestContent - kTallExtra - (hasButtons ? kButtonRow : 0));
     field.setWidth(std::ceil(field.textWidth()) + 1);
 
     const QSizeF text(field.width(), field.textHeight());
     const bool isTall = text.height() > kOneLineHeight;
     double w = text.width();
-    double h = text.height() + (isTall ? 20 : 0);
+    double h = text.height() + (isTall ? kTallExtra : 0);
 
-    if (options.hasFirstButton || options.hasSecondButton) {
+    if (hasButtons) {
         w = std::max(w, options.hasFirstButton && options.hasSecondButton ? 600. : 350.);
         h += kButtonRow;
         addButtons(options, {w, h});
@@ -36,7 +53,7 @@ void MessagePopup::setPosition(QString message, const MessageOptions& options)
         if (options.selfClose > 0s)
             after(options.selfClose, [this] { answer(POPUP_EVENT_CLOSE); });
     }
-    addBackground("PopupMessageBgBitmap", w + 148, h + 98);
+    addBackground("PopupMessageBgBitmap", w + 148, h + kFrameHeight);
     moveTo(int((Stage::kWidth - w) / 2) - kMargin, int((Stage::kHeight - h) / 2) - kMargin);
 }
 

@@ -3,6 +3,6 @@ import QtQuick
 Item {
     Label {
         objectName: "messageText"
-        horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; maximumLineCount: 8; elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap
     }
 }

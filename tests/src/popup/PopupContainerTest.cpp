@@ -72,6 +72,19 @@ TEST_F(Dialogs, AMessageBlocksTheScreenAndClosesItselfUnlessItsTimeIsZero)
     EXPECT_TRUE(QRectF(0, 0, 1136, 640).contains(rectOf("MessagePopup")));
 }
 
+TEST_F(Dialogs, ALongMessageShrinksToFitTheStageAndIsNeverCut)
+{
+    for (const bool hasButtons : {false, true}) {
+        SCOPED_TRACE(hasButtons);
+        popups().addMessage(QString("아주 긴 안내 ").repeated(400),
+                            {.hasFirstButton = hasButtons, .selfClose = 0s});
+        EXPECT_TRUE(QRectF(0, 0, 1136, 640).contains(rectOf("MessagePopup")));
+        EXPECT_FALSE(item("MessagePopup/messageText").property("truncated").toBool());
+        EXPECT_LT(item("MessagePopup/messageText").property("font").value<QFont>().pixelSize(), 40);
+        popups().removePopup();
+    }
+}
+
 TEST_F(Dialogs, ADialogThatIsReplacedNeitherReportsNorLendsItsListeners)
 {
     popups().addMessage("first");

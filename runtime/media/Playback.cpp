@@ -53,6 +53,30 @@ public:
         return std::make_shared<std::vector<float>>(std::move(decoded.sound));
     }
 
+    // All the sound of a file that may still be coming. Of a part, the sound of its last packet
+    // is left out, for that packet may be cut short; a part decodes as the same start of the
+    // whole.
+    static Samples decodeStart(const QByteArray& bytes, bool isWhole)
+    {
+        const auto demuxer = codecs().demux(streamOf(bytes), "mp3");
+        const auto decoder = codecs().makeDecoder(0);
+        Decoded decoded;
+        size_t beforeLast = 0;
+        constexpr double kMost = kLongestSoundSeconds * kSampleRate * kChannels;
+        while (const auto packet = demuxer->next()) {
+            beforeLast = decoded.sound.size();
+            decoder->decode(*packet, decoded);
+            if (double(decoded.sound.size()) > kMost)
+                break;
+        }
+        if (isWhole)
+            decoder->drain(decoded);
+        else
+            decoded.sound.resize(beforeLast);
+        decoded.sound.resize(std::min(decoded.sound.size(), size_t(kMost)));
+        return std::make_shared<std::vector<float>>(std::move(decoded.sound));
+    }
+
 private:
     QByteArray bytes_;
     std::unique_ptr<Demuxer> demuxer_;
@@ -76,9 +100,14 @@ Playback::Playback(Kind kind, const QString& source, double volume)
         else
             end(LOAD_FAILED);
     };
-    if (kind == Remote)
-        http().get(*this, source, onBytes);
-    else if (const Samples decoded = decodedEffects.value(source); decoded && kind == Effect)
+    if (kind == Remote) {
+        HttpOptions streaming;
+        streaming.onReceived = [this](const QByteArray& received) {
+            received_ = received;
+            decodeReceived();
+        };
+        http().get(*this, source, onBytes, std::move(streaming));
+    } else if (const Samples decoded = decodedEffects.value(source); decoded && kind == Effect)
         after(0s, [this, decoded] { playWhole(decoded); });
     else
         files::read(*this, pathOf(source), onBytes);
@@ -110,6 +139,11 @@ void Playback::load(Kind kind, const QByteArray& bytes)
         music_ = std::make_shared<Mp3>(bytes);
         return decodeAhead();
     }
+    if (kind == Remote) {
+        received_ = bytes;
+        isReceived_ = true;
+        return decodeReceived();
+    }
     const auto decode = [bytes] { return Mp3(bytes).next(kLongestSoundSeconds); };
     workers().run(*this, Workers::Parallel, decode, [this, kind](const Samples& samples) {
         if (kind == Effect)
@@ -138,6 +172,33 @@ void Playback::decodeAhead()
         else
             voice_->enqueue(samples);
     });
+}
+
+// One decoding at a time; when it is done, the newest part, or the whole, is decoded in turn.
+void Playback::decodeReceived()
+{
+    if (decoding_.isActive())
+        return;
+    const qsizetype decodedSize = received_.size();
+    const bool isWhole = isReceived_;
+    const auto decode = [bytes = received_, isWhole] { return Mp3::decodeStart(bytes, isWhole); };
+    const auto take = [this, decodedSize, isWhole](const Samples& samples) {
+        if (samples->size() > enqueuedSamples_) {
+            voice_->enqueue(std::make_shared<std::vector<float>>(
+                samples->begin() + qsizetype(enqueuedSamples_), samples->end()));
+            enqueuedSamples_ = samples->size();
+        }
+        if (!isWhole) {
+            if (isReceived_ || received_.size() > decodedSize)
+                decodeReceived();
+            return;
+        }
+        if (enqueuedSamples_ == 0)
+            return end(UNPLAYABLE);
+        voice_->close();
+        dispatch(LOADED);
+    };
+    decoding_ = workers().run(*this, Workers::Parallel, decode, take);
 }
 
 void Playback::end(Event<> event)

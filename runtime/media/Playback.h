@@ -1,5 +1,5 @@
-// One playing of an MP3 file. It starts as soon as it can, stops when it is destroyed, and
-// destroys itself after its end or a failure.
+// One playing of an MP3 file. It starts as soon as it can (a remote file while it is still
+// coming), stops when it is destroyed, and destroys itself after its end or a failure.
 #pragma once
 
 #include "runtime/core/Object.h"
@@ -9,6 +9,7 @@ namespace pelinor {
 
 class Playback : public Object {
 public:
+    // The whole file has come and been decoded.
     static constexpr Event<> LOADED{"LOADED"};
     static constexpr Event<> COMPLETE{"COMPLETE"};
     static constexpr Event<> LOAD_FAILED{"LOAD_FAILED"};
@@ -35,12 +36,17 @@ private:
     void load(Kind kind, const QByteArray& bytes);
     void playWhole(const Samples& samples);
     void decodeAhead();
+    void decodeReceived();
     void end(Event<> event);
 
     QString source_;
     std::shared_ptr<Voice> voice_;
     std::shared_ptr<Mp3> music_;
     Handle decoding_;
+    // A remote file: what has come of it, and how much of its sound the voice has been given.
+    QByteArray received_;
+    bool isReceived_ = false;
+    size_t enqueuedSamples_ = 0;
 };
 
 } // namespace pelinor

@@ -94,18 +94,23 @@ private:
             return;
         body_ += reply_->readAll();
         if (body_.size() > options_.sizeLimit)
-            finish({});
-        else
-            failAfter(limits::kLongestSilence);
+            return finish({});
+        failAfter(limits::kLongestSilence);
+        if (options_.onReceived && !isRefused())
+            options_.onReceived(body_);
     }
 
     void complete()
     {
         if (!isActive())
             return;
-        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool succeeded = reply_->error() == QNetworkReply::NoError && status < 400;
+        const bool succeeded = reply_->error() == QNetworkReply::NoError && !isRefused();
         finish(succeeded ? Body(std::move(body_)) : std::nullopt);
+    }
+
+    bool isRefused() const
+    {
+        return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
     }
 
     void finish(Body body)

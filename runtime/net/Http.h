@@ -23,6 +23,8 @@ struct HttpOptions {
     Duration deadline = limits::kLongestRequest;
     // `total` is -1 while it is not known.
     std::function<void(qint64 loaded, qint64 total)> onProgress;
+    // The body so far, each time more of it has come.
+    std::function<void(const QByteArray& received)> onReceived;
 };
 
 class Http {

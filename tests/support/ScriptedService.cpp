@@ -158,7 +158,9 @@ void ScriptedService::trickle()
     for (Exchange& exchange : std::exchange(trickling_, {})) {
         if (!isOpen(exchange.socket))
             continue;
-        exchange.socket->write(exchange.response.body.mid(exchange.trickled++, 1));
+        const qsizetype piece = exchange.response.piece;
+        exchange.socket->write(exchange.response.body.mid(exchange.trickled, piece));
+        exchange.trickled = std::min(exchange.trickled + piece, exchange.response.body.size());
         if (exchange.trickled < exchange.response.body.size())
             trickling_.push_back(std::move(exchange));
         else

@@ -35,7 +35,8 @@ struct HttpResponse {
     int status = 200;
     bool isCutShort = false; // The connection breaks halfway through the body.
     bool isHeld = false;     // Not sent until release().
-    bool isTrickled = false; // The body comes a byte at each trickle().
+    bool isTrickled = false; // The body comes a piece at each trickle().
+    qsizetype piece = 1;
 };
 
 class ScriptedService {
@@ -57,7 +58,7 @@ public:
     void hold(const QString& name) { holds_ << name; }
     void release(const QString& name);
     void releaseAll();
-    // Sends the next byte of every trickled body, and ends those that are whole.
+    // Sends the next piece of every trickled body, and ends those that are whole.
     void trickle();
     // Whether a request for this address, of whose body `received` bytes have come, will get no
     // further until something is released or trickled.

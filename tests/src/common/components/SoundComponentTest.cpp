@@ -75,6 +75,25 @@ TEST_F(Sound, AWordIsAudibleUnlessAnEffectCoversIt)
     EXPECT_EQ(events, QStringList{"WORD_SOUND_COMPLETE"});
 }
 
+TEST_F(Sound, AWordPlaysWhileItIsStillComingAndListensForItsOnsetOnceItHasCome)
+{
+    harness::HttpResponse coming = harness::fixture("media/word.mp3");
+    coming.isTrickled = true;
+    coming.piece = coming.body.size() / 2 + 1;
+    service.on("a.mp3", coming);
+    sound().playWord("a.mp3");
+    settle();
+    service.trickle();
+    advance(200ms);
+    EXPECT_TRUE(
+        std::ranges::any_of(mixer().waveform(), [](float sample) { return sample > 0.02; }));
+    EXPECT_EQ(events, QStringList());
+
+    service.trickle();
+    advance(1s);
+    EXPECT_EQ(events, (QStringList{"WORD_SOUND_AUDIBLE", "WORD_SOUND_COMPLETE"}));
+}
+
 TEST_F(Sound, AMissingWordFailsAtOnceAndOneThatIsNoMp3HalfASecondLater)
 {
     for (const char* path : {"/missing.mp3", "file:///http/a.mp3"}) {

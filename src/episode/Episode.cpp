@@ -101,11 +101,19 @@ void Episode::startMovie()
     EpisodeVideo& movie = EpisodeVideo::getInstance();
     if (!movie.isVideoStream()) {
         wireEpisodeButtons(movie); // The way on, should another dialog replace this one.
-        return popups().addPopup(PopupContainer::POPUP_STREAM_NOT_FOUND);
+        return showMissingMovie();
     }
     movie.resumeVideo();
     if (!isMovieReady_)
         listen(movie, CREATE_COMPLETE, [&movie] { movie.resumeVideo(); });
+}
+
+void Episode::showMissingMovie()
+{
+    if (leaving_.isActive()) // The learner is on the way out already.
+        return;
+    unlisten(EpisodeVideo::getInstance(), CREATE_COMPLETE);
+    popups().addPopup(PopupContainer::POPUP_STREAM_NOT_FOUND);
 }
 
 void Episode::playVideoComplete()

@@ -16,6 +16,8 @@ public:
     // Flips the card away.
     void addEffect();
     void playVideoComplete();
+    // Tells the learner that the movie can't be played; the dialog leads back out of the word.
+    void showMissingMovie();
     void nextEpisode() { leave(Direction::Next); }
     void backEpisode() { leave(Direction::Back); }
 

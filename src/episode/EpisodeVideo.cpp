@@ -19,6 +19,7 @@ void EpisodeVideo::showScrap()
 
 void EpisodeVideo::resumeVideo()
 {
+    isStarted_ = true;
     showScript(record_["scriptEng"].text(), record_["scriptKor"].text());
     startMovie();
     wireEpisodeButtons(*this);
@@ -29,6 +30,13 @@ void EpisodeVideo::resumeVideo()
 void EpisodeVideo::onMovieReady()
 {
     dispatch(Episode::CREATE_COMPLETE, "episodevideo");
+}
+
+// Until the card has flipped away, the episode reads isVideoStream() when it would start.
+void EpisodeVideo::onMovieMissing()
+{
+    if (isStarted_ && !isComplete_)
+        Episode::getInstance().showMissingMovie();
 }
 
 void EpisodeVideo::onPlayComplete()

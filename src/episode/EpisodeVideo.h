@@ -28,10 +28,12 @@ public:
 private:
     void onMovieReady() override;
     void onMovieEnd() override { onPlayComplete(); }
+    void onMovieMissing() override;
     CueGuide& guide();
 
     CueGuide* guide_ = nullptr;
     Xml record_;
+    bool isStarted_ = false;
     bool isComplete_ = false;
 };
 

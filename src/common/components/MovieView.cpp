@@ -25,7 +25,7 @@ void MovieView::loadMovie(const QString& path, const Xml& record)
     listen(player, VideoComponent::VIDEO_ADDSTAGE_COMPLETE,
            [&player, path] { player.addVideo(path); });
     listen(player, VideoComponent::VIDEO_READY_COMPLETE, [this] { onMovieReady(); });
-    listen(player, VideoComponent::STREAM_NOT_FOUND, [this] { isVideoStream_ = false; });
+    listen(player, VideoComponent::STREAM_NOT_FOUND, [this] { loseMovie(); });
     listen(player, VideoComponent::VIDEO_PLAY_BUBBLE, [this] { startCueCheck(); });
     listen(player, VideoComponent::VIDEO_PLAY_COMPLETE, [this] { endOrRepeat(); });
     listen(player, VideoComponent::VIDEO_ACTIVATE_COMPLETE, [this] { waitAfterReturn(); });
@@ -77,6 +77,17 @@ void MovieView::startMovie()
         showPlaying(true);
     if (player_)
         player_->resumeVideo();
+}
+
+// A movie paused by a tap holds every tween; without a movie there is nothing to hold them for.
+void MovieView::loseMovie()
+{
+    if (!std::exchange(isVideoStream_, false))
+        return;
+    cueCheck_.cancel();
+    if (std::exchange(holdsTweens_, false) && data().isAppActivate)
+        scheduler().resumeTweens();
+    onMovieMissing();
 }
 
 void MovieView::startCueCheck()

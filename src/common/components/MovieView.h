@@ -11,7 +11,7 @@ namespace pelinor {
 
 class MovieView : public Clip {
 public:
-    // False once the server has said that it lacks the movie.
+    // False once the movie has been found missing, or its server unreachable or silent.
     bool isVideoStream() const { return isVideoStream_; }
 
 protected:
@@ -32,10 +32,13 @@ protected:
     virtual void onMovieReady() = 0;
     // The movie has ended with repeat off.
     virtual void onMovieEnd() = 0;
+    // The movie can't be played, now or ever. Comes once, at any time after loadMovie().
+    virtual void onMovieMissing() = 0;
 
     void onDestroy() override;
 
 private:
+    void loseMovie();
     void startCueCheck();
     void checkCue();
     void tap();

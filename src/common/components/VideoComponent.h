@@ -19,6 +19,8 @@ public:
     // Sent by every resumeVideo().
     static constexpr Event<> VIDEO_PLAY_BUBBLE{"VIDEO_PLAY_BUBBLE"};
     static constexpr Event<> VIDEO_PLAY_COMPLETE{"VIDEO_PLAY_COMPLETE"};
+    // The movie can't be played: the server lacks it, can't be reached, or stopped sending it.
+    // To the learner these are all one missing movie.
     static constexpr Event<> STREAM_NOT_FOUND{"STREAM_NOT_FOUND"};
     // The app has come back from the background.
     static constexpr Event<> VIDEO_ACTIVATE_COMPLETE{"VIDEO_ACTIVATE_COMPLETE"};

@@ -30,6 +30,13 @@ void MyWordVideo::show(const Xml& reply)
     loadMovie(reply["vocaMovies"]["vocaMovie"].text(), reply);
 }
 
+// The overlay has nothing more to show once the learner has read why.
+void MyWordVideo::onMovieMissing()
+{
+    popups().addPopup(PopupContainer::POPUP_STREAM_NOT_FOUND);
+    listen(popups(), PopupContainer::POPUP_EVENT_CONFIRM, [this] { onPlayComplete(); });
+}
+
 void MyWordVideo::onPlayComplete()
 {
     if (std::exchange(hasEnded_, true))

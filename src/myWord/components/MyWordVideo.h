@@ -22,6 +22,7 @@ private:
     void show(const Xml& reply);
     void onMovieReady() override { dispatch(VIDEO_READY_COMPLETE); }
     void onMovieEnd() override { onPlayComplete(); }
+    void onMovieMissing() override;
 
     bool hasEnded_ = false;
 };

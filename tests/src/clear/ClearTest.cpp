@@ -1,6 +1,7 @@
 #include "Test.h"
 
 #include "common/components/SoundComponent.h"
+#include "popup/PopupContainer.h"
 
 namespace pelinor {
 namespace {
@@ -26,8 +27,11 @@ TEST_F(Clear, TheDayShowsMeaningsScrapsAndLeavesPastTheGroupsEnd)
     movies.behaviour = harness::FakeMovieServer::Unreachable;
     tap("movBtn");
     advance(1s);
-    tap("MyWordVideo/backBtn");
+    EXPECT_EQ(dialog(), PopupContainer::POPUP_STREAM_NOT_FOUND);
+    tap("AlertPopup/btn");
+    EXPECT_FALSE(shows("MyWordVideo"));
     EXPECT_FALSE(isBusy());
+    EXPECT_EQ(screen(), Data::CONTENT_DAY_CLEAR);
 
     data().dayNum = 9;
     tap("nextBtn");

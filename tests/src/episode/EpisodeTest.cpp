@@ -144,12 +144,21 @@ TEST_F(Episodes, MissingMediaEachLeaveAWayOn)
     EXPECT_EQ(dialog(), PopupContainer::POPUP_STREAM_NOT_FOUND);
     tap("AlertPopup/btn");
     EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD);
+}
 
-    movies.behaviour = Server::Unreachable;
-    begin();
-    advance(20s);
-    tap("skipBtn");
-    EXPECT_EQ(data().cellOrder, "5");
+// Found out before the flip, after it while the stage still waits, and after some of it played.
+TEST_F(Episodes, AMovieThatCannotBePlayedIsToldByTheDialogWhicheverWayItFails)
+{
+    for (const Server::Behaviour failure :
+         {Server::Unreachable, Server::Silent, Server::CutShort}) {
+        movies.behaviour = failure;
+        flipToMovie();
+        advanceUntil([this] { return dialog() == PopupContainer::POPUP_STREAM_NOT_FOUND; }, 16s);
+        EXPECT_TRUE(showsText("영상파일을 찾을 수 없습니다.")) << failure;
+        tap("AlertPopup/btn");
+        EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD) << failure;
+        EXPECT_EQ(dialog(), Id()) << failure;
+    }
 }
 
 TEST_F(Episodes, EachFailedRequestGoesOnAfterTheRetry)

@@ -1,6 +1,7 @@
 #include "Test.h"
 
 #include "common/components/SoundComponent.h"
+#include "popup/PopupContainer.h"
 
 namespace pelinor {
 namespace {
@@ -25,6 +26,26 @@ TEST_F(KnownWords, MarksSurviveAWordVideoAndAreReportedInOrder)
     tap("startBtn");
     EXPECT_EQ(reported(), "0100001000");
     EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD);
+}
+
+// Before the overlay's movie is ready, and after some of it has played.
+TEST_F(KnownWords, AWordVideoThatCannotBePlayedEndsAfterTheDialog)
+{
+    open(Data::CONTENT_SELECT_WORD_KNOW);
+    tap("knowBtn[1]");
+    for (const auto failure :
+         {harness::FakeMovieServer::Silent, harness::FakeMovieServer::CutShort}) {
+        movies.behaviour = failure;
+        tap("movBtn[3]");
+        advanceUntil([this] { return dialog() == PopupContainer::POPUP_STREAM_NOT_FOUND; }, 16s);
+        EXPECT_FALSE(isBusy()) << failure;
+        tap("AlertPopup/btn");
+        EXPECT_FALSE(shows("MyWordVideo")) << failure;
+        EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD_KNOW) << failure;
+        EXPECT_TRUE(sounding().contains(SoundComponent::BGM_BASIC)) << failure;
+    }
+    tap("startBtn");
+    EXPECT_EQ(reported(), "0100000000");
 }
 
 TEST_F(KnownWords, KnowingAllTenStepsToTheNextDayUnlessTheReportIsRefused)

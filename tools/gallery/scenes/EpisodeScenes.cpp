@@ -45,9 +45,11 @@ const Scene twoMeanings("play-two-meanings", [](Studio& app) {
 });
 
 const Scene noMovie("play-no-movie", [](Studio& app) {
-    app.movies.behaviour = harness::FakeMovieServer::Unreachable;
+    app.movies.behaviour = harness::FakeMovieServer::Silent;
     app.open(Data::CONTENT_EPISODE_WORD);
     app.advance(5s);
+    app.shoot("episode-waiting-movie");
+    app.advance(11s);
     app.shoot("episode-no-movie");
 });
 

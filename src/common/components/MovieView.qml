@@ -36,16 +36,24 @@ Item {
 
     Item { objectName: "hitVideo"; x: -568; y: -320; width: 1136; height: 640 }
 
+    // In the row of the buttons, between them: the movies act in the middle of the frame, and
+    // the word bubble flies across below this row.
     Clip {
         id: playMark; objectName: "playMc"
-        y: -40; frames: 10
+        y: -271; frames: 10
 
         Rectangle {
-            x: -70; y: -70; width: 140; height: 140; radius: 70
-            color: Theme.dim; border { width: 5; color: Theme.white }
-            opacity: playMark.progress; scale: 1.4 - 0.4 * playMark.progress
+            x: -width / 2; y: -31; width: paused.implicitWidth + 96; height: 62; radius: 31
+            color: Qt.rgba(Theme.nightTop.r, Theme.nightTop.g, Theme.nightTop.b, 0.84)
+            border { width: 3; color: Theme.white }
+            opacity: playMark.progress; scale: 1.2 - 0.2 * playMark.progress
 
-            Icon { anchors.centerIn: parent; icon: "play"; size: 76; color: Theme.white }
+            Icon { x: 30; y: 15; icon: "play"; size: 32; color: Theme.white }
+            Label {
+                id: paused
+                x: 72; height: 62; centered: true; text: "일시정지"
+                color: Theme.white; font.pixelSize: Theme.noteText
+            }
         }
     }
 

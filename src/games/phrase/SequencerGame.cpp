@@ -43,8 +43,11 @@ void SequencerGame::gameStart(const Xml& record)
 void SequencerGame::addPhraseRow(const QStringList& words)
 {
     constexpr int kGap = 40;
+    // From 22 words on the share of each word leaves no bar at all: such a row keeps the
+    // narrowest slot there is, and the scale below brings it within the stage.
+    constexpr int kNarrowest = 2;
     const int count = int(words.size());
-    const int slotWidth = std::clamp(900 / count - kGap, 50, 350);
+    const int slotWidth = std::clamp(900 / count - kGap, kNarrowest, 350);
     const std::vector<int> blanked = chooseBlankWords(words);
 
     Node& row = add<Node>();

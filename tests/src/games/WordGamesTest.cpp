@@ -63,6 +63,26 @@ TEST_P(WordGames, BuildASolvableBoardWithinTheStageForAwkwardExpressions)
     }
 }
 
+using PhraseRow = AppTest;
+
+TEST_F(PhraseRow, SharesNineHundredPointsAmongItsWordsAndShrinksOnlyARowThatCannotFit)
+{
+    harness::GamePlayer player(*this);
+    const auto pitch = [this] {
+        return rectOf("IdiomText[1]").center().x() - rectOf("IdiomText").center().x();
+    };
+    for (const auto& [words, slotWidth] :
+         {std::pair(2, 350), {3, 260}, {4, 185}, {10, 50}, {11, 41}, {12, 35}, {21, 2}, {30, 2}}) {
+        player.startGame("sequencer", QStringList(words, "go").join(' '));
+        EXPECT_EQ(item("IdiomText").property("selectBarW").toInt(), slotWidth) << words;
+        if (words <= 21)
+            EXPECT_NEAR(pitch(), slotWidth + 40, 0.01) << words;
+        else
+            EXPECT_LT(pitch(), slotWidth + 40);
+        EXPECT_TRUE(QRectF(0, 0, 1136, 640).contains(rectOf("wordRow"))) << words;
+    }
+}
+
 using Conveyor = AppTest;
 
 TEST_F(Conveyor, ABoxIsLitOnlyWhileItPassesUnderThePointer)

@@ -149,6 +149,9 @@ public:
     // Off: neither the node nor anything in it takes input.
     bool isInputEnabled() const { return inputEnabled_; }
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+    // A fully transparent node is hidden and takes no input, unless it is only on its way in.
+    bool isInputWhileTransparent() const { return inputWhileTransparent_; }
+    void setInputWhileTransparent(bool takes) { inputWhileTransparent_ = takes; }
     bool hasHandCursor() const { return handCursor_; }
     void setHandCursor(bool hand) { handCursor_ = hand; }
     // True for nodes that Qt itself drives from the pointer: input fields and web views.
@@ -178,6 +181,7 @@ private:
     QQuickItem* item_;
     Pose* pose_ = nullptr;
     bool inputEnabled_ = true;
+    bool inputWhileTransparent_ = false;
     bool handCursor_ = false;
 };
 

@@ -28,7 +28,9 @@ bool takesInput(const QQuickItem& item)
 QQuickItem* hit(QQuickItem& item, QPointF scenePosition)
 {
     const Node* node = Node::of(&item);
-    if (!item.isVisible() || item.opacity() <= 0 || (node && !node->isInputEnabled()))
+    const bool isHidden =
+        !item.isVisible() || (item.opacity() <= 0 && !(node && node->isInputWhileTransparent()));
+    if (isHidden || (node && !node->isInputEnabled()))
         return nullptr;
     const auto covers = [&] {
         const QRectF area =

@@ -47,6 +47,7 @@ void DayClear::addRow(const Xml& word, int index)
     row.moveTo(QPoint(55 + 527 * (index / 5), 125 + 77 * (index % 5)));
     row.cacheAsBitmap();
     row.setAlpha(0);
+    row.setInputWhileTransparent(true); // Its buttons work before its turn to fade in comes.
     tween(row, kFade).alpha(1).after((index + 1) * 0.1s);
     listen(row, WordRow::VIDEO_CLICK, [this] { video_.open(); });
     row.child<KovBtn>("hit").onClick(

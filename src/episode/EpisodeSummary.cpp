@@ -118,6 +118,8 @@ void EpisodeSummary::addEffectSummary()
         part->setVisible(true);
         tween(*part, kMove).alpha(1).after(0.5s);
     }
+    // Next and retry work from now on, while their panel is still on its way in.
+    child("bottomContainer").setInputWhileTransparent(true);
     GameTopContainer& top = child<GameTopContainer>("topContainer");
     top.changeSummary();
     top.setY(-120);

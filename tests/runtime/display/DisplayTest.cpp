@@ -86,6 +86,9 @@ TEST_F(Display, WhatIsHiddenMaskedOutOrCoveredTakesNoInput)
         obstacle(false);
         EXPECT_TRUE(reaches({750, 150}));
     }
+    panel.setAlpha(0);
+    panel.setInputWhileTransparent(true);
+    EXPECT_TRUE(reaches({750, 150}));
 }
 
 TEST_F(Display, AClipIgnoresUnknownFramesAndMeasuresWhatItDraws)

@@ -39,6 +39,14 @@ TEST_F(Clear, TheDayShowsMeaningsScrapsAndLeavesPastTheGroupsEnd)
     EXPECT_EQ(data().dayOrder, "");
 }
 
+TEST_F(Clear, ARowTakesATapBeforeItsTurnToFadeIn)
+{
+    open(Data::CONTENT_DAY_CLEAR);
+    tapAt(rectOf("DayClearListClip[9]").center());
+    advance(0.3s);
+    EXPECT_TRUE(showsText("사진을 찍다"));
+}
+
 TEST_F(Clear, TheCoursesTotalsCountUpInTurnAndFallSilentOnLeaving)
 {
     open(Data::CONTENT_COURSE_CLEAR);

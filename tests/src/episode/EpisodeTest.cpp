@@ -79,6 +79,27 @@ TEST_F(Episodes, RunFromTheCardThroughMovieAndGameToTheSummary)
     EXPECT_EQ(data().cellOrder, "5");
 }
 
+TEST_F(Episodes, TheSummarysButtonsTakeATapBeforeTheirPanelShows)
+{
+    const auto playToTheSummary = [this] {
+        begin();
+        player.skipToGame();
+        player.solve("elephant");
+        advanceUntil([this] { return item("bottomContainer").isVisible(); });
+        EXPECT_EQ(item("bottomContainer").opacity(), 0);
+    };
+    playToTheSummary();
+    service.requests.clear();
+    tapAt(rectOf("bottomContainer/retryBtn").center());
+    EXPECT_EQ(service.queries("url_wordInfo").size(), 1);
+    EXPECT_FALSE(shows("EpisodeSummary"));
+
+    playToTheSummary();
+    tapAt(rectOf("bottomContainer/nextBtn").center());
+    EXPECT_FALSE(shows("EpisodeSummary"));
+    EXPECT_EQ(data().cellOrder, "5");
+}
+
 TEST_F(Episodes, LeavingAtAnyMomentLeavesNothingRunningOrSounding)
 {
     for (Duration moment = 0s; moment < 32s; moment += 730ms) {

@@ -18,6 +18,15 @@ quint16 portOf(const QCommandLineParser& parser, const QString& option)
     return port;
 }
 
+std::chrono::milliseconds timeoutOf(const QCommandLineParser& parser)
+{
+    bool isNumber = false;
+    const double seconds = parser.value("timeout").toDouble(&isNumber);
+    if (!isNumber || !(seconds > 0 && seconds <= 3600))
+        throw Failure("--timeout takes a number of seconds, above 0 and at most 3600");
+    return std::chrono::milliseconds(qRound64(seconds * 1000));
+}
+
 } // namespace
 
 Options readOptions(const QStringList& arguments)
@@ -31,6 +40,10 @@ Options readOptions(const QStringList& arguments)
         {"course", "A course file to serve in place of the demo course.", "file", kDemoCourse},
         {"port", "The HTTP port; 0 picks a free one (default: 8470).", "number", "8470"},
         {"rtmp-port", "The RTMP port; 0 picks a free one (default: 8471).", "number", "8471"},
+        {"timeout",
+         "Close a connection that is idle this long, or whose request takes longer to come "
+         "(default: 10).",
+         "seconds", "10"},
         {"make-media-only", "Make the media, then exit."},
     });
     parser.process(arguments);
@@ -42,6 +55,7 @@ Options readOptions(const QStringList& arguments)
         .courseFile = parser.value("course"),
         .port = portOf(parser, "port"),
         .rtmpPort = portOf(parser, "rtmp-port"),
+        .timeout = timeoutOf(parser),
         .makeMediaOnly = parser.isSet("make-media-only"),
         .salt = qEnvironmentVariable("PELINOR_SALT", PELINOR_SALT),
         .demoLogin = qEnvironmentVariable("PELINOR_DEMO_ID", PELINOR_DEMO_ID),

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 namespace pelinor::service {
 
 struct Options {
@@ -11,6 +13,7 @@ struct Options {
     QString courseFile;
     quint16 port = 0;
     quint16 rtmpPort = 0;
+    std::chrono::milliseconds timeout{10'000}; // For a request to come, and between requests.
     bool makeMediaOnly = false;
     QString salt;
     QString demoLogin;

@@ -52,7 +52,11 @@ int serve(const Options& options, const Catalog& catalog)
     // The ports come before the media, so that a busy one is reported at once.
     Database database(state.filePath("pelinor.sqlite"));
     const StreamingServer streaming(options.mediaFolder, state.filePath("nginx"), options.rtmpPort);
-    WebServer web(database, catalog, {options.port, streaming.url(), options.mediaFolder});
+    WebServer web(database, catalog,
+                  {.port = options.port,
+                   .streamingUrl = streaming.url(),
+                   .mediaFolder = options.mediaFolder,
+                   .limits = {.idle = options.timeout, .request = options.timeout}});
     makeMissingMedia(catalog, options.mediaFolder, showMediaProgress);
     const QString login = prepareDemoLearner(database, catalog, options);
 

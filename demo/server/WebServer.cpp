@@ -1,5 +1,6 @@
 #include "server/WebServer.h"
 
+#include "server/Connection.h"
 #include "server/Loopback.h"
 
 #include <QFileInfo>
@@ -30,9 +31,10 @@ Answer serveFile(const QDir& folder, const QString& path)
     return {200, kMimeTypes[info.suffix()], file.readAll()};
 }
 
-QString listen(QHttpServer& server, quint16 port)
+QString listen(QHttpServer& server, const WebServer::Config& config)
 {
-    auto listener = listenOnLoopback(port, "the service");
+    auto listener = std::make_unique<Listener>(config.limits);
+    listenOnLoopback(*listener, config.port, "the service");
     const QString url = QString("http://127.0.0.1:%1").arg(listener->serverPort());
     server.bind(listener.release());
     return url;
@@ -41,14 +43,14 @@ QString listen(QHttpServer& server, quint16 port)
 } // namespace
 
 WebServer::WebServer(Database& database, const Catalog& catalog, const Config& config)
-    : site_{listen(server_, config.port), config.streamingUrl, config.mediaFolder},
+    : site_{listen(server_, config), config.streamingUrl, config.mediaFolder},
       api_(database, catalog, site_, config.today)
 {
-    // With no routes of its own, Qt hands every request to this handler.
+    // With no routes of its own, Qt hands every request to this handler. The connection, not the
+    // responder, writes the answer, since it alone knows whether the client asked to close.
     server_.setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            const auto [status, mimeType, body] = answer(request);
-            responder.write(body, mimeType, QHttpServerResponder::StatusCode(status));
+            Connection::of(*responder.socket())->await()(answer(request));
         });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/Api.h"
+#include "server/Connection.h"
 
 #include <QHttpServer>
 
@@ -14,6 +15,7 @@ public:
         QString streamingUrl;
         QString mediaFolder;
         Api::Calendar today = [] { return QDate::currentDate(); };
+        ConnectionLimits limits;
     };
 
     WebServer(Database& database, const Catalog& catalog, const Config& config);

@@ -7,10 +7,12 @@
 
 namespace pelinor::service {
 
-ServiceFixture::ServiceFixture()
+ServiceFixture::ServiceFixture(const ConnectionLimits& limits)
     : catalog(readCatalog(readFile(kDemoCourse))), database(folder.filePath("test.sqlite")),
       server(database, catalog,
-             {.mediaFolder = folder.filePath("media"), .today = [this] { return today; }}),
+             {.mediaFolder = folder.filePath("media"),
+              .today = [this] { return today; },
+              .limits = limits}),
       app(server.url().toStdString())
 {
     app.signUp("minji");

@@ -16,7 +16,7 @@ inline const std::string kAnimalBoss = "courseIdx=11&dayOrder=2";
 
 class ServiceFixture : public testing::Test {
 protected:
-    ServiceFixture();
+    explicit ServiceFixture(const ConnectionLimits& limits = {});
 
     void logInAsDemoLearner();
 

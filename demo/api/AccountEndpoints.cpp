@@ -7,6 +7,15 @@
 #include <algorithm>
 
 namespace pelinor::service::endpoints {
+namespace {
+
+void require(bool holds, const char* complaint)
+{
+    if (!holds)
+        throw Refusal{complaint, Refusal::Shown::OnSignUp};
+}
+
+} // namespace
 
 void logIn(Call& call)
 {
@@ -17,17 +26,25 @@ void logIn(Call& call)
     const auto id = accounts.idOf(login);
     if (!id)
         throw Refusal{"등록되지 않은 아이디입니다.", Refusal::Shown::BesideId};
-    if (!accounts.accepts(*id, call.query.text("mPW").toUtf8()))
-        throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
-    call.reply.add("userIdx", *id);
+    if (!call.logins.admits(*id)) {
+        throw Refusal{"로그인 시도가 너무 많습니다. 잠시 후 다시 시도해 주세요.",
+                      Refusal::Shown::BesidePassword};
+    }
+    const Password stored = accounts.password(*id).value();
+    call.afterHashing(
+        {call.query.text("mPW").toUtf8(), stored.salt,
+         [id = *id, stored](Call& call, const QByteArray& hash) {
+             if (hash != stored.hash) {
+                 call.logins.fail(id);
+                 throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
+             }
+             call.logins.succeed(id);
+             call.reply.add("userIdx", id);
+         }});
 }
 
 void signUp(Call& call)
 {
-    const auto require = [](bool holds, const char* complaint) {
-        if (!holds)
-            throw Refusal{complaint, Refusal::Shown::OnSignUp};
-    };
     const SignUp form{
         .login = call.query.text("mId"),
         .digest = call.query.text("mPass").toUtf8(),
@@ -35,13 +52,19 @@ void signUp(Call& call)
         .mobile = call.query.text("mMobile"),
         .wantsSms = call.query.flag("mInfoSMS"),
     };
-    Accounts accounts(call.database);
+    constexpr auto kTaken = "이미 사용 중인 아이디입니다.";
     require(isValidLogin(form.login), "아이디는 영문, 숫자 5~12자로 입력해 주세요.");
     require(isValidDigest(form.digest), "비밀번호를 다시 입력해 주세요.");
     require(isValidName(form.name), "이름을 다시 입력해 주세요.");
     require(isValidMobile(form.mobile), "전화번호를 다시 입력해 주세요.");
-    require(!accounts.idOf(form.login), "이미 사용 중인 아이디입니다.");
-    accounts.create(form);
+    require(!Accounts(call.database).idOf(form.login), kTaken);
+    const QByteArray salt = Accounts::newSalt();
+    // Another sign-up may take the ID while this one's hash is made.
+    call.afterHashing({form.digest, salt, [form, salt](Call& call, const QByteArray& hash) {
+                           Accounts accounts(call.database);
+                           require(!accounts.idOf(form.login), kTaken);
+                           accounts.create(form, {salt, hash});
+                       }});
 }
 
 void readSettings(Call& call)

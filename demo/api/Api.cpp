@@ -16,11 +16,15 @@ constexpr auto kXml = "application/xml; charset=utf-8";
 // Where the set-up table lists an endpoint.
 enum class Section { None, View, Act };
 
+} // namespace
+
 struct Endpoint {
     const char* name;
     Section section;
     void (*handle)(Call&);
 };
+
+namespace {
 
 void describeService(Call& call);
 
@@ -89,8 +93,10 @@ Answer refuse(const Refusal& refusal, int status)
 
 } // namespace
 
-Api::Api(Database& database, const Catalog& catalog, Site site, Calendar today)
-    : database_(database), catalog_(catalog), site_(std::move(site)), today_(std::move(today))
+Api::Api(Database& database, const Catalog& catalog, Site site, Calendar today,
+         LoginThrottle::Clock clock)
+    : database_(database), catalog_(catalog), site_(std::move(site)), today_(std::move(today)),
+      logins_(std::move(clock))
 {
 }
 
@@ -99,22 +105,37 @@ QString Api::pathOf(const QString& endpoint)
     return "/xmlPelinor/" + endpoint + ".php";
 }
 
-std::optional<Answer> Api::answer(const QUrl& url)
+bool Api::answer(const QUrl& url, const Answerer& reply)
 {
     const auto endpoint = std::ranges::find(kEndpoints, url.path(),
                                             [](const Endpoint& each) { return pathOf(each.name); });
     if (endpoint == std::end(kEndpoints))
-        return std::nullopt;
+        return false;
+    run(*endpoint, Query(QUrlQuery(url)), reply, endpoint->handle);
+    return true;
+}
+
+void Api::run(const Endpoint& endpoint, const Query& query, const Answerer& reply,
+              const std::function<void(Call&)>& step)
+{
     try {
-        Reply reply("PASS");
-        Call call(database_, catalog_, site_, Query(QUrlQuery(url)), today_(), reply.root());
-        database_.transact([&] { endpoint->handle(call); });
-        return Answer{200, kXml, reply.toXml()};
+        Reply xml("PASS");
+        Call call(database_, catalog_, site_, logins_, query, today_(), xml.root());
+        database_.transact([&] { step(call); });
+        if (auto hashing = call.takeHashing()) {
+            hasher_.hash(hashing->digest, hashing->salt,
+                         [this, &endpoint, query, reply,
+                          then = std::move(hashing->then)](const QByteArray& hash) {
+                             run(endpoint, query, reply, [&](Call& call) { then(call, hash); });
+                         });
+            return;
+        }
+        reply({200, kXml, xml.toXml()});
     } catch (const Refusal& refusal) {
-        return refuse(refusal, refusal.shown == Refusal::Shown::Nowhere ? 400 : 200);
+        reply(refuse(refusal, refusal.shown == Refusal::Shown::Nowhere ? 400 : 200));
     } catch (const std::exception& error) {
-        qWarning("%s failed: %s", endpoint->name, error.what());
-        return refuse({"서버에 문제가 생겼습니다."}, 500);
+        qWarning("%s failed: %s", endpoint.name, error.what());
+        reply(refuse({"서버에 문제가 생겼습니다."}, 500));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "api/Call.h"
+#include "api/Hasher.h"
 
 #include <QUrl>
 
@@ -13,22 +14,31 @@ struct Answer {
     QByteArray body;
 };
 
+struct Endpoint;
+
 class Api {
 public:
     using Calendar = std::function<QDate()>;
+    using Answerer = std::function<void(const Answer&)>;
 
-    Api(Database& database, const Catalog& catalog, Site site, Calendar today);
+    Api(Database& database, const Catalog& catalog, Site site, Calendar today,
+        LoginThrottle::Clock clock);
 
     static QString pathOf(const QString& endpoint);
 
-    // Nothing when the address names no endpoint.
-    std::optional<Answer> answer(const QUrl& url);
+    // False when the address names no endpoint. A login or a sign-up is answered later.
+    bool answer(const QUrl& url, const Answerer& reply);
 
 private:
+    void run(const Endpoint& endpoint, const Query& query, const Answerer& reply,
+             const std::function<void(Call&)>& step);
+
     Database& database_;
     const Catalog& catalog_;
     Site site_;
     Calendar today_;
+    LoginThrottle logins_;
+    Hasher hasher_; // Last, so that no hash comes back to the rest once it is gone.
 };
 
 } // namespace pelinor::service

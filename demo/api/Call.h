@@ -2,6 +2,7 @@
 // and throws a Refusal when that is unknown or still locked.
 #pragma once
 
+#include "api/LoginThrottle.h"
 #include "api/Query.h"
 #include "api/Reply.h"
 #include "study/Study.h"
@@ -21,18 +22,31 @@ struct Site {
 
 class Call {
 public:
-    Call(Database& database, const Catalog& catalog, const Site& site, Query query, QDate today,
-         Element reply)
-        : database(database), catalog(catalog), site(site), query(std::move(query)), reply(reply),
-          today_(today)
+    // What an endpoint leaves to do once a password's digest is hashed, away from this thread. It
+    // runs in a call of its own, on the same query.
+    struct Hashing {
+        QByteArray digest;
+        QByteArray salt;
+        std::function<void(Call&, const QByteArray& hash)> then;
+    };
+
+    Call(Database& database, const Catalog& catalog, const Site& site, LoginThrottle& logins,
+         Query query, QDate today, Element reply)
+        : database(database), catalog(catalog), site(site), logins(logins), query(std::move(query)),
+          reply(reply), today_(today)
     {
     }
 
     Database& database;
     const Catalog& catalog;
     const Site& site;
+    LoginThrottle& logins;
     const Query query;
     Element reply;
+
+    // The reply waits for `then`.
+    void afterHashing(Hashing hashing) { hashing_ = std::move(hashing); }
+    std::optional<Hashing> takeHashing() { return std::exchange(hashing_, std::nullopt); }
 
     Learner learner() const;                 // pIdx
     Study study() const;                     // pIdx
@@ -50,6 +64,7 @@ private:
     Record record(bool boss) const;
 
     QDate today_;
+    std::optional<Hashing> hashing_;
 };
 
 } // namespace pelinor::service

@@ -44,27 +44,28 @@ QString listen(QHttpServer& server, const WebServer::Config& config)
 
 WebServer::WebServer(Database& database, const Catalog& catalog, const Config& config)
     : site_{listen(server_, config), config.streamingUrl, config.mediaFolder},
-      api_(database, catalog, site_, config.today)
+      api_(database, catalog, site_, config.today, config.clock)
 {
     // With no routes of its own, Qt hands every request to this handler. The connection, not the
     // responder, writes the answer, since it alone knows whether the client asked to close.
     server_.setMissingHandler(
         [this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            Connection::of(*responder.socket())->await()(answer(request));
+            answer(request, Connection::of(*responder.socket())->await());
         });
 }
 
-Answer WebServer::answer(const QHttpServerRequest& request)
+void WebServer::answer(const QHttpServerRequest& request, const Connection::Answerer& reply)
 {
-    if (request.method() != QHttpServerRequest::Method::Get)
-        return kOnlyGet;
     const QString path = request.url().path();
     const QString top = path.section('/', 1, 1);
-    if (top == "content")
-        return serveFile(site_.media, path.section('/', 2));
-    if (top == "pages")
-        return serveFile(QDir(":/data/pages"), path.section('/', 2));
-    return api_.answer(request.url()).value_or(kNotFound);
+    if (request.method() != QHttpServerRequest::Method::Get)
+        reply(kOnlyGet);
+    else if (top == "content")
+        reply(serveFile(site_.media, path.section('/', 2)));
+    else if (top == "pages")
+        reply(serveFile(QDir(":/data/pages"), path.section('/', 2)));
+    else if (!api_.answer(request.url(), reply))
+        reply(kNotFound);
 }
 
 } // namespace pelinor::service

@@ -15,6 +15,7 @@ public:
         QString streamingUrl;
         QString mediaFolder;
         Api::Calendar today = [] { return QDate::currentDate(); };
+        LoginThrottle::Clock clock = [] { return std::chrono::steady_clock::now(); };
         ConnectionLimits limits;
     };
 
@@ -23,7 +24,7 @@ public:
     QString url() const { return site_.serviceUrl; }
 
 private:
-    Answer answer(const QHttpServerRequest& request);
+    void answer(const QHttpServerRequest& request, const Connection::Answerer& reply);
 
     QHttpServer server_;
     Site site_;

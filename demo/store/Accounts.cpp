@@ -4,10 +4,9 @@
 #include <QUuid>
 
 namespace pelinor::service {
-namespace {
 
 // The digest opens the account just as the password would, so it is kept the way a password is.
-QByteArray hash(const QByteArray& digest, const QByteArray& salt)
+QByteArray Accounts::hash(const QByteArray& digest, const QByteArray& salt)
 {
     constexpr int kRounds = 50'000;
     constexpr int kBytes = 32;
@@ -15,16 +14,24 @@ QByteArray hash(const QByteArray& digest, const QByteArray& salt)
                                               kBytes);
 }
 
-} // namespace
+QByteArray Accounts::newSalt()
+{
+    return QUuid::createUuid().toRfc4122();
+}
 
 int Accounts::create(const SignUp& form)
 {
+    const QByteArray salt = newSalt();
+    return create(form, {salt, hash(form.digest, salt)});
+}
+
+int Accounts::create(const SignUp& form, const Password& password)
+{
     const int id = database_.unusedId("SELECT 1 FROM learners WHERE id = ?");
-    const QByteArray salt = QUuid::createUuid().toRfc4122();
     database_.run(
         "INSERT INTO learners (id, login, password_salt, password_hash, name, mobile, wants_sms) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
-        {id, form.login, salt, hash(form.digest, salt), form.name, form.mobile, form.wantsSms});
+        {id, form.login, password.salt, password.hash, form.name, form.mobile, form.wantsSms});
     return id;
 }
 
@@ -42,11 +49,19 @@ std::optional<int> Accounts::idOf(const QString& login) const
     return row ? std::optional(row->at(0).toInt()) : std::nullopt;
 }
 
-bool Accounts::accepts(int id, const QByteArray& digest) const
+std::optional<Password> Accounts::password(int id) const
 {
     const auto row =
         database_.row("SELECT password_salt, password_hash FROM learners WHERE id = ?", {id});
-    return row && hash(digest, row->at(0).toByteArray()) == row->at(1).toByteArray();
+    if (!row)
+        return std::nullopt;
+    return Password{row->at(0).toByteArray(), row->at(1).toByteArray()};
+}
+
+bool Accounts::accepts(int id, const QByteArray& digest) const
+{
+    const auto stored = password(id);
+    return stored && hash(digest, stored->salt) == stored->hash;
 }
 
 Settings Accounts::settings(int id) const

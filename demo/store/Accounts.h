@@ -19,6 +19,12 @@ struct SignUp {
     bool wantsSms = false;
 };
 
+// How the service keeps a password's digest.
+struct Password {
+    QByteArray salt;
+    QByteArray hash;
+};
+
 struct Settings {
     double musicVolume = 0;
     double effectVolume = 0;
@@ -32,10 +38,16 @@ class Accounts {
 public:
     explicit Accounts(Database& database) : database_(database) {}
 
-    int create(const SignUp& form);
+    // Slow on purpose, against guessing. The requests leave it to a Hasher.
+    static QByteArray hash(const QByteArray& digest, const QByteArray& salt);
+    static QByteArray newSalt();
+
+    int create(const SignUp& form); // Hashes on the spot.
+    int create(const SignUp& form, const Password& password);
     std::optional<Learner> find(int id) const;
     std::optional<int> idOf(const QString& login) const;
-    bool accepts(int id, const QByteArray& digest) const;
+    std::optional<Password> password(int id) const;
+    bool accepts(int id, const QByteArray& digest) const; // Hashes on the spot.
 
     Settings settings(int id) const;
     void store(int id, const Settings& settings);

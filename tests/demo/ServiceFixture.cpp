@@ -12,6 +12,7 @@ ServiceFixture::ServiceFixture(const ConnectionLimits& limits)
       server(database, catalog,
              {.mediaFolder = folder.filePath("media"),
               .today = [this] { return today; },
+              .clock = [this] { return now; },
               .limits = limits}),
       app(server.url().toStdString())
 {

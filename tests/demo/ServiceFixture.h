@@ -25,6 +25,7 @@ protected:
 
     QTemporaryDir folder;
     QDate today{2026, 3, 14};
+    std::chrono::steady_clock::time_point now; // For the logins, which stand still unless moved.
     Catalog catalog;
     Database database;
     WebServer server;

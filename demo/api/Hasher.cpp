@@ -1,0 +1,31 @@
+#include "api/Hasher.h"
+
+#include "store/Accounts.h"
+
+#include <algorithm>
+
+namespace pelinor::service {
+
+// A core or more stays free for the requests, even while a flood of logins is hashed.
+Hasher::Hasher()
+{
+    pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
+}
+
+Hasher::~Hasher()
+{
+    pool_.clear();
+    pool_.waitForDone();
+}
+
+void Hasher::hash(const QByteArray& digest, const QByteArray& salt,
+                  std::function<void(const QByteArray&)> done)
+{
+    pool_.start([this, digest, salt, done = std::move(done)] {
+        const QByteArray hash = Accounts::hash(digest, salt);
+        QMetaObject::invokeMethod(
+            this, [done, hash] { done(hash); }, Qt::QueuedConnection);
+    });
+}
+
+} // namespace pelinor::service

@@ -4,7 +4,15 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace pelinor::service {
+namespace {
+
+constexpr int kNiceness = 10;
+
+} // namespace
 
 // A core or more stays free for the requests, even while a flood of logins is hashed.
 Hasher::Hasher()
@@ -22,6 +30,8 @@ void Hasher::hash(const QByteArray& digest, const QByteArray& salt,
                   std::function<void(const QByteArray&)> done)
 {
     pool_.start([this, digest, salt, done = std::move(done)] {
+        // On a busy computer the request thread still comes first. Linux sets this per thread.
+        setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
         const QByteArray hash = Accounts::hash(digest, salt);
         QMetaObject::invokeMethod(
             this, [done, hash] { done(hash); }, Qt::QueuedConnection);

@@ -11,4 +11,7 @@ void measureScreens();
 void measureFrames();
 void measureGrowth();
 
+// The real local service, under attack.
+void measureService();
+
 } // namespace pelinor::bench

@@ -10,10 +10,9 @@ int main(int argc, char** argv)
     const harness::Process process(argc, argv);
     const QString wanted = QCoreApplication::arguments().value(1);
     const std::vector<std::pair<QString, void (*)()>> groups{
-        {"program", bench::measureProgram},
-        {"screens", bench::measureScreens},
-        {"frames", bench::measureFrames},
-        {"growth", bench::measureGrowth},
+        {"program", bench::measureProgram}, {"screens", bench::measureScreens},
+        {"frames", bench::measureFrames},   {"growth", bench::measureGrowth},
+        {"service", bench::measureService},
     };
 
     bench::printHeading();

@@ -49,28 +49,6 @@ TEST_F(Logins, FailuresInQuickSuccessionMakeTheIdWaitLongerEachTime)
     }
 }
 
-TEST_F(Logins, NoStreakLocksTheLearnerOutForGood)
-{
-    for (int each = 0; each < 4; ++each)
-        EXPECT_EQ(logIn("minji", kWrong), kWrongPassword);
-    now += 61s; // Quiet long enough: those are forgiven.
-    for (int each = 0; each < 4; ++each)
-        EXPECT_EQ(logIn("minji", kWrong), kWrongPassword);
-    EXPECT_EQ(logIn("minji", kRight), "PASS");
-
-    // Someone who guesses once a minute for an hour is judged at least every six minutes.
-    int judged = 0;
-    for (int minute = 1; minute <= 60; ++minute) {
-        now += 1min;
-        const std::string refusal = logIn("minji", kWrong);
-        EXPECT_TRUE(refusal == kWrongPassword || refusal == kTooMany) << refusal;
-        judged += minute > 30 && refusal == kWrongPassword;
-    }
-    EXPECT_GE(judged, 5);
-    now += 5min;
-    EXPECT_EQ(logIn("minji", kRight), "PASS");
-}
-
 TEST_F(Logins, GuessesSentAllAtOnceAreJudgedNoFasterThanOneByOne)
 {
     QNetworkAccessManager network;

@@ -3,6 +3,7 @@
 #include "common/BuildSettings.h"
 #include "common/Screen.h"
 #include "common/components/VideoComponent.h"
+#include "games/GameClock.h"
 #include "myWord/components/MyWordAutoTimer.h"
 #include "popup/AlertPopup.h"
 #include "runtime/device/Device.h"
@@ -82,6 +83,7 @@ void Pelinor::onDeactivate()
         timer->off();
     if (!data().isBossPopup)
         scheduler().pauseTweens();
+    gameClock().hold();
 }
 
 void Pelinor::onActivate()
@@ -94,6 +96,7 @@ void Pelinor::onActivate()
         timer->on();
     if (!data().isBossPopup)
         scheduler().resumeTweens();
+    gameClock().release();
 }
 
 } // namespace pelinor

@@ -167,9 +167,18 @@ Handle Object::eachFrame(std::function<void()> callback)
     return own(scheduler().addFrameCallback(std::move(callback)));
 }
 
+std::shared_ptr<const PausableClock> Object::clock() const
+{
+    for (const Object* object = this; object; object = object->owner_) {
+        if (object->clock_)
+            return object->clock_;
+    }
+    return nullptr;
+}
+
 Tween& Object::tween(Node& target, Duration length)
 {
-    const auto tween = scheduler().addTween(&target, 0, 1, length);
+    const auto tween = scheduler().addTween(&target, 0, 1, length, clock());
     own(tween);
     target.own(tween);
     return *tween;
@@ -177,7 +186,7 @@ Tween& Object::tween(Node& target, Duration length)
 
 Tween& Object::tween(double from, double to, Duration length)
 {
-    const auto tween = scheduler().addTween(nullptr, from, to, length);
+    const auto tween = scheduler().addTween(nullptr, from, to, length, clock());
     own(tween);
     return *tween;
 }

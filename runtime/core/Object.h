@@ -13,6 +13,7 @@
 namespace pelinor {
 
 class Node;
+class PausableClock;
 class Tween;
 
 class Object {
@@ -82,6 +83,8 @@ public:
     Tween& tween(double from, double to, Duration length);
     // Like after(), but on the animation timeline: pausing the tweens holds it.
     Handle animationDelay(Duration delay, std::function<void()> callback);
+    // The tweens and animation delays of this object, and of all that it owns, run on that clock.
+    void keepTimeBy(std::shared_ptr<const PausableClock> clock) { clock_ = std::move(clock); }
 
     Handle own(const std::shared_ptr<Job>& job);
     void cancelJobs();
@@ -122,6 +125,7 @@ private:
     void removeListeners(Object& source, std::string_view event);
     std::vector<std::shared_ptr<Listener>> listenersOf(std::string_view event) const;
 
+    std::shared_ptr<const PausableClock> clock() const;
     void adopt(std::unique_ptr<Object> object);
     std::unique_ptr<Object> leaveOwner();
     void loseOwner();
@@ -129,6 +133,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     bool wholeRun_ = false;
     Object* owner_ = nullptr;
+    std::shared_ptr<const PausableClock> clock_;
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<std::weak_ptr<Job>> jobs_;
     std::vector<std::shared_ptr<Listener>> listeners_;

@@ -54,11 +54,15 @@ std::shared_ptr<Job> Scheduler::addFrameCallback(std::function<void()> callback)
     return job;
 }
 
-std::shared_ptr<Tween> Scheduler::addTween(Node* target, double from, double to, Duration length)
+std::shared_ptr<Tween> Scheduler::addTween(Node* target, double from, double to, Duration length,
+                                           std::shared_ptr<const PausableClock> clock)
 {
     // Its delay is still to be given, so look at it again as soon as this turn is over.
     wakeBy(now());
-    return tweens_.emplace_back(std::make_shared<Tween>(target, from, to, now(), toTime(length)));
+    const auto& tween = tweens_.emplace_back(
+        std::make_shared<Tween>(target, from, to, now(), toTime(length), std::move(clock)));
+    tween->followHolds(now());
+    return tween;
 }
 
 void Scheduler::pauseTweens()
@@ -71,6 +75,13 @@ void Scheduler::resumeTweens()
 {
     for (const auto& tween : tweens_)
         tween->resume(now());
+    wakeBy(now());
+}
+
+void Scheduler::followHolds()
+{
+    for (const auto& tween : tweens_)
+        tween->followHolds(now());
     wakeBy(now());
 }
 

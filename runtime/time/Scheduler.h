@@ -14,6 +14,7 @@ namespace pelinor {
 
 class Clock;
 class Node;
+class PausableClock;
 class Tween;
 
 class Scheduler {
@@ -28,11 +29,15 @@ public:
 
     std::shared_ptr<Job> addTimer(Duration delay, Repeat repeat, std::function<void()> callback);
     std::shared_ptr<Job> addFrameCallback(std::function<void()> callback);
-    std::shared_ptr<Tween> addTween(Node* target, double from, double to, Duration length);
+    // On `clock` when it is given, and held from the start if that clock is held.
+    std::shared_ptr<Tween> addTween(Node* target, double from, double to, Duration length,
+                                    std::shared_ptr<const PausableClock> clock = {});
 
     // Holds the tweens that exist now; later ones run.
     void pauseTweens();
     void resumeTweens();
+    // A clock was held or released.
+    void followHolds();
     void stopTweensOf(const Node& target);
 
 private:

@@ -1,14 +1,17 @@
 #include "runtime/time/Tween.h"
 
 #include "runtime/display/Clip.h"
+#include "runtime/time/PausableClock.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace pelinor {
 
-Tween::Tween(Node* target, double from, double to, Time created, Time length)
-    : target_(target), from_(from), to_(to), begin_(created), length_(std::max<Time>(length, 0s))
+Tween::Tween(Node* target, double from, double to, Time created, Time length,
+             std::shared_ptr<const PausableClock> clock)
+    : target_(target), from_(from), to_(to), begin_(created), length_(std::max<Time>(length, 0s)),
+      clock_(std::move(clock))
 {
 }
 
@@ -107,14 +110,24 @@ Tween& Tween::onComplete(std::function<void()> callback)
 
 void Tween::pause(Time now)
 {
-    if (!pausedAt_)
-        pausedAt_ = now;
+    isPausedWithAll_ = true;
+    followHolds(now);
 }
 
 void Tween::resume(Time now)
 {
-    if (const auto pausedAt = std::exchange(pausedAt_, std::nullopt))
-        begin_ += now - *pausedAt;
+    isPausedWithAll_ = false;
+    followHolds(now);
+}
+
+// The time it stands still is added to its start, so that it goes on where it stopped.
+void Tween::followHolds(Time now)
+{
+    const bool isStopped = isPausedWithAll_ || (clock_ && clock_->isHeld());
+    if (isStopped && !pausedAt_)
+        pausedAt_ = now;
+    else if (!isStopped && pausedAt_)
+        begin_ += now - *std::exchange(pausedAt_, std::nullopt);
 }
 
 Time Tween::nextMilestone() const

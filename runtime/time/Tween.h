@@ -16,10 +16,12 @@
 namespace pelinor {
 
 class Node;
+class PausableClock;
 
 class Tween : public Job, public std::enable_shared_from_this<Tween> {
 public:
-    Tween(Node* target, double from, double to, Time created, Time length);
+    Tween(Node* target, double from, double to, Time created, Time length,
+          std::shared_ptr<const PausableClock> clock = {});
 
     Tween& x(double value);
     Tween& y(double value);
@@ -63,8 +65,10 @@ private:
     Tween& track(double to);
 
     bool isPaused() const { return pausedAt_.has_value(); }
+    // Paused along with every tween, or held with its clock: either stops it.
     void pause(Time now);
     void resume(Time now);
+    void followHolds(Time now);
     Time nextMilestone() const;
     void yieldTo(const Tween& newer);
     void start();
@@ -75,6 +79,8 @@ private:
     double to_;
     Time begin_;
     Time length_;
+    std::shared_ptr<const PausableClock> clock_;
+    bool isPausedWithAll_ = false;
     std::optional<Time> pausedAt_;
     bool started_ = false;
     bool thereAndBack_ = false;

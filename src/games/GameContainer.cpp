@@ -2,6 +2,7 @@
 
 #include "common/Screen.h"
 #include "episode/EpisodeVideo.h"
+#include "games/GameClock.h"
 #include "games/boss/BossGame.h"
 #include "games/letters/CrusherGame.h"
 #include "games/letters/SliderGame.h"
@@ -12,7 +13,6 @@
 #include "games/stage/GamePopup.h"
 #include "games/stage/GameTopContainer.h"
 #include "games/stage/TimerBar.h"
-#include "runtime/time/Scheduler.h"
 
 #include <unordered_map>
 
@@ -44,6 +44,11 @@ const std::unordered_map<Id, GameRow> kGames{
 
 } // namespace
 
+GameContainer::GameContainer()
+{
+    keepTimeBy(GameClock::getInstance().time());
+}
+
 void GameContainer::setPosition(double x, double y, Id type)
 {
     moveTo(x, y);
@@ -59,7 +64,7 @@ void GameContainer::setPosition(double x, double y, Id type)
     addChild(top);
     tween(top, 0.5s).y(0).ease(QEasingCurve::InOutQuad);
 
-    afterPlaying(800ms, [this] { startIntro(); });
+    animationDelay(800ms, [this] { startIntro(); });
 }
 
 void GameContainer::startIntro()
@@ -95,8 +100,8 @@ void GameContainer::runWordGame()
 {
     GameLife& lives = GameLife::getInstace();
     lives.setPosition();
-    lives.setLifeNum(3);
     addChildAt(lives, 1);
+    lives.setLifeNum(3);
     game_->setPosition(0, kBoardY);
     addChild(*game_);
 
@@ -122,7 +127,7 @@ void GameContainer::endWordGame()
 {
     game_->gameStop();
     TimerBar::getInstance().stop();
-    afterPlaying(kAfterResult, [this] { dispatch(GAME_OVER); });
+    animationDelay(kAfterResult, [this] { dispatch(GAME_OVER); });
 }
 
 void GameContainer::runBossQuiz()
@@ -139,7 +144,9 @@ void GameContainer::endBossQuestion(Id banner)
 {
     showBanner(banner);
     TimerBar::getInstance().stop();
-    afterPlaying(kAfterResult, [this] { stepBossQuiz(); });
+    const BossGame& quiz = BossGame::getInstace();
+    isReportDue_ = quiz.nowNum() + 1 == quiz.totalNum();
+    animationDelay(kAfterResult, [this] { stepBossQuiz(); });
 }
 
 void GameContainer::stepBossQuiz()
@@ -154,6 +161,7 @@ void GameContainer::stepBossQuiz()
 
 void GameContainer::endBossQuiz()
 {
+    isReportDue_ = false; // The results screen sends them.
     TimerBar::getInstance().setVisible(false);
     GameTopContainer::getInstace().gotoFrame("clear");
     BossGame::getInstace().clear();
@@ -162,34 +170,29 @@ void GameContainer::endBossQuiz()
 void GameContainer::showBanner(Id kind)
 {
     GamePopup& banner = GamePopup::getInstance();
+    addChild(banner); // First, so that its fades keep the game's time.
     banner.setPosition(0, 0, kind);
     banner.setArtProperty("aside", isBoss());
-    addChild(banner);
-    holdIfPaused();
-}
-
-// Time behind the pause dialog or in the background doesn't count.
-void GameContainer::afterPlaying(Duration delay, std::function<void()> step)
-{
-    animationDelay(delay, std::move(step));
-    holdIfPaused();
-}
-
-// Timers run on through a pause, but what they start must wait for play to resume.
-void GameContainer::holdIfPaused()
-{
-    if (data().isBossPopup || !data().isAppActivate)
-        gamePause();
 }
 
 void GameContainer::gamePause()
 {
-    scheduler().pauseTweens();
+    if (!std::exchange(isPaused_, true))
+        gameClock().hold();
 }
 
 void GameContainer::gameResume()
 {
-    scheduler().resumeTweens();
+    if (std::exchange(isPaused_, false))
+        gameClock().release();
+}
+
+// A learner who leaves after the last answer has still played the quiz to its end.
+void GameContainer::onDestroy()
+{
+    gameResume();
+    if (isReportDue_)
+        xmlLoader().onLoad(Data::CONTENT_BOSS_CLEAR);
 }
 
 } // namespace pelinor

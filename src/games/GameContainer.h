@@ -8,6 +8,8 @@ namespace pelinor {
 
 class GameContainer : public Node, public GameEvents, public Singleton<GameContainer> {
 public:
+    GameContainer();
+
     static constexpr Id CRUSHER_GAME{"CrusherGame"};
     static constexpr Id SLIDER_GAME{"SliderGame"};
     static constexpr Id SPINNER_GAME{"SpinnerGame"};
@@ -22,10 +24,12 @@ public:
     void setInputData(const Xml& record) { inputData_ = record; }
     Id gameType() const { return gameType_; }
 
+    // Holds the game's time, and releases it.
     void gamePause();
     void gameResume();
 
 private:
+    void onDestroy() override;
     bool isBoss() const { return gameType_ == BOSS_GAME; }
     void startIntro();
     void addGame();
@@ -37,12 +41,12 @@ private:
     void stepBossQuiz();
     void endBossQuiz();
     void showBanner(Id kind);
-    void afterPlaying(Duration delay, std::function<void()> step);
-    void holdIfPaused();
 
     Id gameType_;
     Xml inputData_;
     GameSprite* game_ = nullptr;
+    bool isPaused_ = false;
+    bool isReportDue_ = false; // The last boss question is answered, and the results not yet sent.
 };
 
 } // namespace pelinor

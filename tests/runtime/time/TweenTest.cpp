@@ -1,5 +1,6 @@
 #include "Test.h"
 
+#include "runtime/time/PausableClock.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/time/Tween.h"
 
@@ -54,6 +55,28 @@ TEST_F(Timeline, PausingHoldsTheTweensThatExistButNoTimerAndNoLaterTween)
     advance(0.5s);
     EXPECT_EQ(node.x(), 100);
     EXPECT_EQ(delayed, 1);
+}
+
+TEST_F(Timeline, AHeldClockHoldsWhatRunsOnItAlsoWhatStartsMeanwhile)
+{
+    const auto clock = std::make_shared<PausableClock>();
+    node.keepTimeBy(clock);
+    Node& part = node.add<Node>();
+    Node& elsewhere = stage().add<Node>();
+    int delayed = 0;
+    node.tween(node, 1s).x(100).linear();
+    advance(0.5s);
+    clock->hold();
+    part.animationDelay(0.2s, [&] { ++delayed; });
+    elsewhere.tween(elsewhere, 1s).x(100);
+    scheduler().pauseTweens();
+    scheduler().resumeTweens();
+    advance(5s);
+    EXPECT_EQ(std::tuple(node.x(), delayed, elsewhere.x()), std::tuple(50, 0, 100));
+
+    clock->release();
+    advance(0.5s);
+    EXPECT_EQ(std::pair(node.x(), delayed), std::pair(100., 1));
 }
 
 TEST_F(Timeline, FrameCallbacksRunSixtyTimesASecond)

@@ -75,6 +75,20 @@ TEST_F(BossQuiz, DoesNotRunOnBehindThePauseDialogOrInTheBackground)
     tap("backBtn");
     tap("PopupContainer/backBtn");
     EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
+    EXPECT_TRUE(service.queries("url_gameBossClearAct").isEmpty());
+}
+
+TEST_F(BossQuiz, AQuestionWhosePictureComesBehindThePauseDialogWaitsThere)
+{
+    service.hold("pic/220x220/FFF2CC/1F34E.png");
+    begin();
+    tap("backBtn");
+    service.releaseAll();
+    advance(5s);
+    EXPECT_EQ(rectOf("QuestionBubble/sheet").top(), 350);
+    tap("continueBtn");
+    advance(0.3s);
+    EXPECT_EQ(rectOf("QuestionBubble/sheet").top(), 235);
 }
 
 TEST_F(BossQuiz, CopesWithALatePictureASingleQuestionAndNone)
@@ -105,9 +119,25 @@ TEST_F(BossQuiz, HoldsTheResultsBehindThePauseDialog)
     tap("backBtn");
     advance(60s);
     EXPECT_FALSE(shows("BossGameClearContainer"));
+    EXPECT_TRUE(service.queries("url_gameBossClearAct").isEmpty());
     tap("continueBtn");
     advance(0.5s);
     EXPECT_TRUE(shows("BossGameClearContainer"));
+    EXPECT_EQ(service.queries("url_gameBossClearAct").size(), 1);
+}
+
+TEST_F(BossQuiz, SendsTheResultsOfAnAnsweredQuizThatIsLeftThroughThePauseDialog)
+{
+    begin();
+    for (const char* word : {"apple", "garden", "rain"})
+        answer(word);
+    player.answer("elephant", false);
+    tap("backBtn");
+    advance(1s);
+    tap("PopupContainer/backBtn");
+    EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
+    EXPECT_EQ(service.queries("url_gameBossClearAct"),
+              QStringList{"logCellSubIdx=777&rW=1&sCB=3&rCB=3&deviceType=AD"});
 }
 
 TEST_F(BossQuiz, RepliesOnceWithTheRightWordAndScrollsTheChatOn)

@@ -3,8 +3,10 @@
 #include "runtime/display/Library.h"
 #include "runtime/display/PointerRouter.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 namespace pelinor {
 
@@ -64,6 +66,17 @@ void Stage::setActive(bool active)
 double Stage::pixelRatio() const
 {
     return item().scale() * window_->devicePixelRatio();
+}
+
+QSize Stage::largestPixels(QSizeF points) const
+{
+    double ratio = std::max(1.0, pixelRatio());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSizeF room = screen->size();
+        ratio = std::max(ratio, std::min(room.width() / kWidth, room.height() / kHeight) *
+                                    screen->devicePixelRatio());
+    }
+    return {int(std::ceil(points.width() * ratio)), int(std::ceil(points.height() * ratio))};
 }
 
 QPointF Stage::pointerPosition() const

@@ -43,6 +43,9 @@ public:
     const PointerRouter& router() const { return *router_; }
 
     double pixelRatio() const;
+    // The pixels that so many points of the stage take at most: in the largest window that a
+    // screen allows, and never fewer than in this window or one point to a pixel.
+    QSize largestPixels(QSizeF points) const;
     QPointF pointerPosition() const;
     Quality quality() const { return quality_; }
     void setQuality(Quality quality) { quality_ = quality; }

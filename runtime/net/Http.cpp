@@ -2,35 +2,13 @@
 
 #include "runtime/Runtime.h"
 #include "runtime/core/Workers.h"
+#include "runtime/net/Pictures.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 namespace pelinor {
 namespace {
-
-constexpr int kLargestPictureSide = 4096;
-
-QImage decodePicture(QByteArray bytes)
-{
-    if (bytes.isEmpty())
-        return {};
-    const bool isJpeg = bytes.startsWith("\xFF\xD8");
-    // The JPEG decoder would paint the missing part grey: look for an end after the last scan.
-    if (isJpeg && bytes.lastIndexOf("\xFF\xD9") < bytes.lastIndexOf("\xFF\xDA"))
-        return {};
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, isJpeg ? "jpeg" : "png");
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    if (size.isEmpty() || std::max(size.width(), size.height()) > kLargestPictureSide)
-        return {};
-    const QImage image = reader.read();
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
-}
 
 // One handle for a job of several steps: they all belong to `steps`, which ends with the job.
 class Sequence : public Job {
@@ -171,15 +149,18 @@ std::vector<Http::InFlight> Http::inFlight() const
     return found;
 }
 
-Handle Http::getPicture(Object& owner, const QString& address, std::function<void(QImage)> done)
+Handle Http::getPicture(Object& owner, const QString& address, QSize largest,
+                        std::function<void(QImage)> done)
 {
     const auto load = std::make_shared<Sequence>();
     const auto deliver = [load, done = std::move(done)](QImage image) {
         load->cancel();
         done(std::move(image));
     };
-    get(load->steps, address, [load, deliver](Body body) {
-        const auto decode = [bytes = body.value_or(QByteArray())] { return decodePicture(bytes); };
+    get(load->steps, address, [load, largest, deliver](Body body) {
+        const auto decode = [bytes = body.value_or(QByteArray()), largest] {
+            return pictures::decode(bytes, largest);
+        };
         workers().run(load->steps, Workers::Parallel, decode, deliver);
     });
     return owner.own(load);

@@ -36,8 +36,10 @@ public:
 
     Handle get(Object& owner, const QString& address, std::function<void(Body)> done,
                HttpOptions options = {});
-    // A PNG or JPEG picture, decoded off the app's thread; a null image on failure.
-    Handle getPicture(Object& owner, const QString& address, std::function<void(QImage)> done);
+    // A PNG or JPEG picture, decoded off the app's thread to fit within `largest` pixels; a null
+    // image on failure (see pictures::decode).
+    Handle getPicture(Object& owner, const QString& address, QSize largest,
+                      std::function<void(QImage)> done);
     struct InFlight {
         QUrl url;
         qint64 received; // Of the body.

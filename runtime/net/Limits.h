@@ -20,4 +20,9 @@ inline constexpr qint64 kLargestReply = 16 << 20;
 inline constexpr qint64 kLargestDownload = 512 << 20;
 inline constexpr qint64 kLargestMovie = 256 << 20;
 
+// A picture whose header claims more is not decoded at all.
+inline constexpr qint64 kMostPicturePixels = 4096 * 4096;
+// All decoded pictures still in use together; one that would take them over is not shown.
+inline constexpr qint64 kPictureBudget = 32 << 20;
+
 } // namespace pelinor::limits

@@ -74,7 +74,7 @@ void EpisodeCard::loadPictures(const Xml& record)
 {
     constexpr QSize kPictureBox(529, 336);
     PictureHolder& picture = child<PictureHolder>("imageSp");
-    picture.load(record["vocaImage"].text(), {kPictureBox, QColor(51, 51, 51, 100)},
+    picture.load(record["vocaImage"].text(), {kPictureBox, QColor(51, 51, 51, 100)}, kPictureBox,
                  [=, this](Bitmap& shown, bool isPicture) {
                      if (isPicture)
                          KovUtil::resizeRect(shown, kPictureBox);
@@ -86,7 +86,7 @@ void EpisodeCard::loadPictures(const Xml& record)
         Episode::getInstance().addEffect();
     });
     child<PictureHolder>("markSp").load(data().courseGroupObj["groupMark"].text(),
-                                        {{150, 56}, Qt::transparent});
+                                        {{150, 56}, Qt::transparent}, kOwnSize);
 }
 
 void EpisodeCard::vocaSoundPlay()

@@ -51,15 +51,17 @@ void AlertPopup::label(KovBtn& button, const QString& caption, int labelFrame)
 
 void AlertPopup::addImage(const QString& mediaPath)
 {
+    constexpr QSize kImageBox(800, 380);
     if (!picture_)
         picture_ = add<PictureHolder>();
-    picture_->load(mediaPath, {{700, 300}, Qt::yellow}, [this](Bitmap& shown, bool isPicture) {
-        if (isPicture)
-            KovUtil::resizeRect(shown, {800, 380});
-        picture_->moveTo((size_.width() - shown.width()) / 2,
-                         isPicture ? (size_.height() - shown.height()) / 2 + 20
-                                   : (size_.height() - 350) / 2);
-    });
+    picture_->load(mediaPath, {{700, 300}, Qt::yellow}, kImageBox,
+                   [this](Bitmap& shown, bool isPicture) {
+                       if (isPicture)
+                           KovUtil::resizeRect(shown, kImageBox);
+                       picture_->moveTo((size_.width() - shown.width()) / 2,
+                                        isPicture ? (size_.height() - shown.height()) / 2 + 20
+                                                  : (size_.height() - 350) / 2);
+                   });
 }
 
 // The update offer stays up while the learner visits the store.

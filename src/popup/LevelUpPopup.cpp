@@ -29,7 +29,7 @@ void LevelUpPopup::createLevelUp(const QString& badgePath, const QString& level)
 
     PictureHolder& badge = add<PictureHolder>();
     badge.moveTo(child("effectMc").position() - QPointF(kBadgeSide, kBadgeSide) / 2);
-    badge.load(badgePath, {{kBadgeSide, kBadgeSide}, Qt::yellow},
+    badge.load(badgePath, {{kBadgeSide, kBadgeSide}, Qt::yellow}, {kBadgeSide, kBadgeSide},
                [this](Bitmap& shown, bool isPicture) {
                    shown.setSize(kBadgeSide, kBadgeSide);
                    child("effectMc").setAlpha(1);

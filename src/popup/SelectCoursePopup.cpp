@@ -40,12 +40,13 @@ void SelectCoursePopup::addImage(const QString& mediaPath)
 {
     PictureHolder& holder = child<PictureHolder>("imageSp");
     holder.moveTo(isLarge() ? 80 : 90, 100);
-    holder.load(mediaPath, {{160, 160}, Qt::yellow}, [this](Bitmap& shown, bool isPicture) {
-        if (isLarge())
-            shown.setSize(140, 140);
-        else if (isPicture)
-            shown.setSize(150, 150);
-    });
+    holder.load(mediaPath, {{160, 160}, Qt::yellow}, {150, 150},
+                [this](Bitmap& shown, bool isPicture) {
+                    if (isLarge())
+                        shown.setSize(140, 140);
+                    else if (isPicture)
+                        shown.setSize(150, 150);
+                });
 }
 
 void SelectCoursePopup::addMessage0(const QString& text)

@@ -4,6 +4,7 @@
 #include "common/components/LevelBar.h"
 #include "common/components/TopComponent.h"
 #include "myWord/MyWordSelection.h"
+#include "selectCourse/components/CourseClip.h"
 #include "selectCourse/components/CourseListContainer.h"
 #include "selectCourse/components/StartCourseContainer.h"
 
@@ -63,11 +64,12 @@ void SelectCourse::loadIcons()
         return showList();
     icons_.resize(groups_.size());
     for (size_t row = 0; row < groups_.size(); ++row) {
-        loadPicture(*this, groups_[row]["groupIcon"].text(), [this, row](const QImage& icon) {
-            icons_[row] = icon;
-            if (++iconsEnded_ == groups_.size())
-                showList();
-        });
+        loadPicture(*this, groups_[row]["groupIcon"].text(), CourseClip::kIconSize,
+                    [this, row](const QImage& icon) {
+                        icons_[row] = icon;
+                        if (++iconsEnded_ == groups_.size())
+                            showList();
+                    });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "selectMentor/SelectMentor.h"
 
 #include "common/components/TopComponent.h"
+#include "runtime/display/Stage.h"
 #include "runtime/net/Http.h"
 
 namespace pelinor {
@@ -35,7 +36,8 @@ void SelectMentor::loadPortrait(size_t index)
     if (index == mentors_.size())
         return show();
     const QString address = mentors_[index]["selectImage"].text().trimmed();
-    http().getPicture(*this, address, [this, index](const QImage& image) {
+    const QSize largest = stage().largestPixels(kPortraitSize);
+    http().getPicture(*this, address, largest, [this, index](const QImage& image) {
         Bitmap& portrait =
             image.isNull() ? add<Bitmap>(kPortraitSize, QColor(0xDDDD00)) : add<Bitmap>(image);
         if (portrait.width() > kPortraitSize.width() || portrait.height() > kPortraitSize.height())

@@ -59,7 +59,8 @@ void KovUtil::fitTxt(TextField& field, const QString& text, double width, int st
 
 void KovUtil::resizeRect(Bitmap& picture, QSize box)
 {
-    const QSize fitted = picture.image().size().scaled(box, Qt::KeepAspectRatio);
+    const QSize own = picture.image().deviceIndependentSize().toSize();
+    const QSize fitted = own.scaled(box, Qt::KeepAspectRatio);
     picture.setSize(fitted.width(), fitted.height());
 }
 

@@ -5,8 +5,13 @@
 
 namespace pelinor {
 
-// Calls back with the picture at a media path, or with a null image.
-Handle loadPicture(Object& owner, const QString& mediaPath, std::function<void(QImage)> done);
+// For a picture drawn at its own size; no more of it than the stage can show is decoded.
+inline constexpr QSizeF kOwnSize;
+
+// Calls back with the picture at a media path, or with a null image. It is decoded no larger
+// than it takes to look sharp within `drawnAt` points, in the largest window.
+Handle loadPicture(Object& owner, const QString& mediaPath, QSizeF drawnAt,
+                   std::function<void(QImage)> done);
 
 class PictureHolder : public Node {
 public:
@@ -20,10 +25,10 @@ public:
     using Node::Node;
 
     // What the holder showed stays until the load has ended. An earlier load is dropped.
-    void load(const QString& mediaPath, Box fallback, OnShown onShown = {});
+    void load(const QString& mediaPath, Box fallback, QSizeF drawnAt, OnShown onShown = {});
     // The same, with the picture stretched to the size of the box.
     void loadToSize(const QString& mediaPath, Box fallback, std::function<void()> onShown = {});
-    // The same, with what is shown centred on the origin.
+    // The same at the picture's own size, with what is shown centred on the origin.
     void loadCentred(const QString& mediaPath, Box fallback, OnShown onShown);
 
 private:

@@ -25,7 +25,8 @@ void BossGame::gameStart(const Xml& quiz)
 {
     questions_ = questionsIn(quiz);
     storeResults();
-    loadPicture(*this, quiz["userImage"].text(),
+    constexpr int kSide = BossGameAnswerBubble::kPictureSide;
+    loadPicture(*this, quiz["userImage"].text(), {kSide, kSide},
                 [this](const QImage& image) { learnerPicture_ = image; });
     ask();
 

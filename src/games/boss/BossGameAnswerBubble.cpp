@@ -8,7 +8,6 @@ namespace {
 constexpr double kRightEdge = -135;
 constexpr double kNarrowestText = 400;
 constexpr double kMargins = 84;
-constexpr int kPictureSide = 112;
 
 } // namespace
 

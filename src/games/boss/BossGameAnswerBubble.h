@@ -9,6 +9,8 @@ namespace pelinor {
 
 class BossGameAnswerBubble : public Node {
 public:
+    static constexpr int kPictureSide = 112;
+
     BossGameAnswerBubble() : Node("AnswerBubble") {}
 
     // The picture is nothing while it is loading; a null image, for one that failed, shows the

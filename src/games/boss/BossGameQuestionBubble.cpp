@@ -18,12 +18,13 @@ constexpr double kBlankSpacing = -1.4;
 void BossGameQuestionBubble::setInputData(const BossQuestion& question)
 {
     setTexts(question.sentence, question.translation);
-    loadPicture(*this, question.picturePath, [this](const QImage& image) {
-        if (!image.isNull())
-            showPicture(image);
-        child("sheet").cacheAsBitmap();
-        dispatch(COMPLETE);
-    });
+    loadPicture(*this, question.picturePath, {kPictureSide, kPictureSide},
+                [this](const QImage& image) {
+                    if (!image.isNull())
+                        showPicture(image);
+                    child("sheet").cacheAsBitmap();
+                    dispatch(COMPLETE);
+                });
 }
 
 void BossGameQuestionBubble::setTexts(const QString& sentence, const QString& translation)

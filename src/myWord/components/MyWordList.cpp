@@ -42,7 +42,7 @@ void MyWordList::showPicture(const QString& imageURL)
 {
     Bitmap& shown = child("pictureMc").add<Bitmap>(QSizeF(58, 58), kPlaceholderColor);
     shown.moveTo(31, 16);
-    loadPicture(*this, imageURL, [&shown](const QImage& picture) {
+    loadPicture(*this, imageURL, {60, 60}, [&shown](const QImage& picture) {
         if (picture.isNull())
             return;
         shown.setImage(picture);

@@ -9,7 +9,6 @@ namespace pelinor {
 namespace {
 
 constexpr double kLongestTapTravel = 10;
-constexpr QSizeF kIconSize(115, 115);
 
 void openChooser()
 {
@@ -41,7 +40,7 @@ void CourseClip::setInputData(const Xml& group)
     count.moveTo(badgeX, 33);
     PictureHolder& badge = child<PictureHolder>("badgeSp");
     badge.moveTo(badgeX, 30);
-    badge.load(group["groupBtnBG"].text(), {{78, 30}, QColor(0x1AC6F2)});
+    badge.load(group["groupBtnBG"].text(), {{78, 30}, QColor(0x1AC6F2)}, kOwnSize);
 }
 
 void CourseClip::setInputImage(const QImage& icon)

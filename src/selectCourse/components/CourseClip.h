@@ -10,6 +10,8 @@ class DragScroller;
 
 class CourseClip : public Clip {
 public:
+    static constexpr QSizeF kIconSize{115, 115};
+
     CourseClip(int index, const DragScroller& scroller);
 
     void setInputData(const Xml& group);

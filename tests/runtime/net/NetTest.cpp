@@ -1,6 +1,7 @@
 #include "Test.h"
 
 #include "runtime/net/Http.h"
+#include "runtime/net/Pictures.h"
 #include "runtime/net/Xml.h"
 
 #include <QBuffer>
@@ -26,11 +27,12 @@ protected:
 
     bool hasFailed() const { return answer && !*answer; }
 
-    QImage pictureFrom(const QByteArray& bytes)
+    QImage pictureFrom(const QByteArray& bytes, QSize largest = {4096, 4096})
     {
         QImage picture(1, 1, QImage::Format_Mono);
         service.on("a", bytes);
-        http().getPicture(rootOwner(), address, [&](const QImage& image) { picture = image; });
+        http().getPicture(rootOwner(), address, largest,
+                          [&](const QImage& image) { picture = image; });
         settle();
         return picture;
     }
@@ -38,9 +40,9 @@ protected:
     const QString address = service.url() + "/api/a";
 };
 
-QByteArray encoded(QSize size, const char* format)
+QByteArray encoded(QSize size, const char* format, QImage::Format pixels = QImage::Format_RGB32)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, pixels);
     image.fill(Qt::blue);
     QBuffer buffer;
     image.save(&buffer, format);
@@ -114,9 +116,47 @@ TEST_F(Network, OnlyWholePngAndJpegPicturesOfASaneSizeLoad)
         const QByteArray whole = encoded({300, 200}, format);
         EXPECT_EQ(pictureFrom(whole).size(), QSize(300, 200)) << format;
         EXPECT_TRUE(pictureFrom(whole.chopped(60)).isNull()) << format;
-        EXPECT_TRUE(pictureFrom(encoded({5000, 2}, format)).isNull()) << format;
+        EXPECT_EQ(pictureFrom(encoded({16384, 2}, format)).size(), QSize(4096, 1)) << format;
     }
+    // A header that claims more pixels than a picture may have: nothing is decoded.
+    EXPECT_TRUE(pictureFrom(encoded({4097, 4096}, "png", QImage::Format_Mono)).isNull());
     EXPECT_TRUE(pictureFrom(encoded({8, 8}, "bmp")).isNull());
+}
+
+TEST_F(Network, APictureIsDecodedNoLargerThanItIsDrawnAndKeepsItsSizeInPoints)
+{
+    struct Case {
+        QSize size;
+        const char* format;
+        QSize largest;
+        QSize decoded;
+    };
+    for (const Case& each : std::vector<Case>{{{4096, 4096}, "png", {115, 115}, {115, 115}},
+                                              {{4096, 2048}, "jpeg", {400, 400}, {400, 200}},
+                                              {{4096, 4096}, "png", {1136, 640}, {640, 640}},
+                                              {{300, 200}, "png", {115, 115}, {115, 77}},
+                                              {{78, 30}, "png", {1136, 640}, {78, 30}}}) {
+        const QImage picture = pictureFrom(encoded(each.size, each.format), each.largest);
+        EXPECT_EQ(picture.size(), each.decoded) << each.size.width() << each.format;
+        EXPECT_EQ(picture.deviceIndependentSize().width(), each.size.width());
+        EXPECT_NEAR(picture.deviceIndependentSize().height(), each.size.height(), 1);
+    }
+}
+
+TEST(Pictures, AllThatAreKeptStayWithinOneBudget)
+{
+    const QByteArray fourMebibytes = encoded({1024, 1024}, "png");
+    const qint64 before = pictures::bytesInUse();
+    std::vector<QImage> kept;
+    for (int each = 0; each < 9; ++each)
+        kept.push_back(pictures::decode(fourMebibytes, {1024, 1024}));
+    EXPECT_EQ(pictures::bytesInUse() - before, 32 << 20);
+    EXPECT_TRUE(kept.back().isNull()) << "The ninth is over the budget";
+
+    kept.front() = {};
+    EXPECT_FALSE(pictures::decode(fourMebibytes, {1024, 1024}).isNull());
+    kept.clear();
+    EXPECT_EQ(pictures::bytesInUse(), before);
 }
 
 TEST(Xml, RefusesBrokenDocumentsAndEntityTricks)

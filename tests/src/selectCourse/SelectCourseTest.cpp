@@ -1,7 +1,11 @@
 #include "Test.h"
 
 #include "popup/PopupContainer.h"
+#include "runtime/display/Items.h"
+#include "runtime/net/Pictures.h"
 #include "support/OtherEditions.h"
+
+#include <QBuffer>
 
 namespace pelinor {
 namespace {
@@ -41,6 +45,32 @@ TEST_F(Courses, ThePageWaitsForEveryIconAndALateOneDoesNoHarm)
     service.release(icon);
     settle();
     EXPECT_FALSE(shows("CourseClip"));
+}
+
+// However large the pictures that a server sends, each is decoded only as large as it is drawn.
+TEST_F(Courses, HugePicturesTakeLittleMoreMemoryThanNormalOnes)
+{
+    open(Data::CONTENT_SELECT_COURSE);
+    const qint64 normal = pictures::bytesInUse();
+    open(Data::CONTENT_MAIN);
+
+    QImage huge(4096, 4096, QImage::Format_RGB32);
+    huge.fill(Qt::red);
+    QBuffer png;
+    huge.save(&png, "png");
+    service.tamper = [&png](const harness::HttpRequest& request, harness::HttpResponse& response) {
+        if (request.name.startsWith("pic/"))
+            response.body = png.data();
+    };
+    open(Data::CONTENT_SELECT_COURSE);
+    const QQuickItem& badge = item("CourseClip[0]/badgeSp/picture");
+    EXPECT_EQ(badge.size(), QSizeF(4096, 4096)) << "Drawn at its own size";
+    EXPECT_EQ(static_cast<const ImageItem&>(badge).image().size(), QSize(640, 640));
+    const QQuickItem& icon = *item("CourseClip[0]/imageSp").childItems().value(0);
+    EXPECT_EQ(static_cast<const ImageItem&>(icon).image().size(), QSize(115, 115));
+    // Five icons and five badges. The textures drawn from them are never larger, so the list
+    // takes at most twice as much more memory.
+    EXPECT_LE(pictures::bytesInUse() - normal, 8 << 20);
 }
 
 TEST_F(Courses, TheListFollowsCoastsAndSpringsBackAndADragIsNoTap)

@@ -35,6 +35,8 @@ Connection::Connection(QTcpSocket& socket, const ConnectionLimits& limits)
     connect(&deadline_, &QTimer::timeout, this, [this] {
         if (phase_ == Phase::Receiving)
             refuse(408, "The request came too slowly\n");
+        else if (phase_ == Phase::Closing)
+            drop();
         else
             close();
     });
@@ -156,6 +158,10 @@ bool Connection::endHead()
             refuse(405, "Only GET is served\n");
         return false;
     }
+    if (socket_.bytesToWrite() > limits_.unsent) {
+        drop();
+        return false;
+    }
     turns_.push_back({.closes = closes_});
     enter(Phase::Answering);
     return true;
@@ -219,12 +225,21 @@ void Connection::close()
     socket_.disconnectFromHost();
 }
 
+// For a client that does not even take what it is sent.
+void Connection::drop()
+{
+    enter(Phase::Closing);
+    disconnect(&socket_, &QIODevice::readyRead, nullptr, nullptr);
+    socket_.abort();
+    socket_.deleteLater();
+}
+
 void Connection::enter(Phase phase)
 {
     if (phase == phase_)
         return;
     phase_ = phase;
-    if (phase == Phase::Idle)
+    if (phase == Phase::Idle || phase == Phase::Closing)
         deadline_.start(limits_.idle);
     else if (phase == Phase::Receiving)
         deadline_.start(limits_.request);

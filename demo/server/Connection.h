@@ -2,8 +2,9 @@
 // Server parses the requests, but it would keep a head of any size in memory, wait for ever for
 // one that never ends, and keep every connection open. So the bytes are measured before the
 // parser reads them: a head past the limits or with a body is refused, a connection that idles or
-// dawdles is closed, and so is one whose client asked for it, after its answer. Answers may come
-// later than the next request; they leave in the order of their requests.
+// dawdles is closed, and so is one whose client asked for it, after its answer; a client that does
+// not take its answers is dropped. Answers may come later than the next request; they leave in the
+// order of their requests.
 #pragma once
 
 #include "api/Api.h"
@@ -21,7 +22,8 @@ struct ConnectionLimits {
     qsizetype requestLine = 8 * 1024;
     qsizetype headerLine = 8 * 1024;
     qsizetype headers = 64 * 1024;             // All the header lines of one request.
-    std::chrono::milliseconds idle{10'000};    // Between requests.
+    qint64 unsent = 4 << 20;                   // Of answers that the client is slow to take.
+    std::chrono::milliseconds idle{10'000};    // Between requests, and to take the last answer.
     std::chrono::milliseconds request{10'000}; // From a request's first byte to its last.
 };
 
@@ -59,6 +61,7 @@ private:
     void send();
     void refuseUnparsed();
     void close();
+    void drop();
     void enter(Phase phase);
 
     QTcpSocket& socket_;

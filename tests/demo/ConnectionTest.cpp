@@ -1,6 +1,8 @@
 // What the service does with connections that are too big, too slow or finished, on the wire.
 #include "ServiceFixture.h"
 
+#include "Files.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -136,6 +138,20 @@ TEST_F(Connections, OneThatIdlesOrDawdlesIsClosed)
     EXPECT_TRUE(trickling.answer().startsWith("HTTP/1.1 408 "));
     EXPECT_TRUE(trickling.isClosed());
     EXPECT_TRUE(answered.isClosed());
+}
+
+// It goes on asking for a large file, and never reads what it is sent.
+TEST_F(Connections, AClientThatTakesNoAnswersIsDropped)
+{
+    writeFile(folder.filePath("media/word/large.png"), QByteArray(1 << 20, 'p'));
+    QTcpSocket socket;
+    socket.setReadBufferSize(1);
+    socket.connectToHost(url().host(), quint16(url().port()));
+    QTimer asking;
+    QObject::connect(&asking, &QTimer::timeout,
+                     [&] { socket.write("GET /content/word/large.png HTTP/1.1\r\n\r\n"); });
+    asking.start(10ms);
+    EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(Connections, CloseAfterTheAnswerWhenTheClientAsks)

@@ -14,6 +14,8 @@
 
 #include <iostream>
 
+#include <sys/stat.h>
+
 using namespace pelinor::service;
 
 namespace {
@@ -40,10 +42,21 @@ QString prepareDemoLearner(Database& database, const Catalog& catalog, const Opt
     return QString("demo login: %1 / %2").arg(options.demoLogin, options.demoPassword);
 }
 
+// The state holds password hashes, names and mobile numbers, so it is its owner's alone; also
+// where an earlier version of the service left it open to every local user.
+void keepPrivate(const QDir& state)
+{
+    umask(S_IRWXG | S_IRWXO);
+    makeFolder(state.path());
+    QFile::setPermissions(state.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QFileInfo& file : state.entryInfoList({"pelinor.sqlite*"}, QDir::Files))
+        QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 int serve(const Options& options, const Catalog& catalog)
 {
     const QDir state(options.stateFolder);
-    makeFolder(state.path());
+    keepPrivate(state);
     QLockFile lock(state.filePath("service.lock"));
     lock.setStaleLockTime(0);
     if (!lock.tryLock())

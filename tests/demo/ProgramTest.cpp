@@ -101,6 +101,24 @@ TEST_F(Program, KeepsAllProgressOverARestart)
     EXPECT_EQ(after.call("myInformation").text("player", "cntStudy"), "하늘 1");
 }
 
+TEST_F(Program, KeepsItsStateFromOtherUsersAndMendsAnOpenOne)
+{
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QFile::setPermissions(folder.path(),
+                          open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    writeFile(folder.filePath("pelinor.sqlite"), {});
+    QFile::setPermissions(folder.filePath("pelinor.sqlite"), open);
+
+    Client(start()).signUp("minji");
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(QFile::permissions(folder.path()) & others, 0);
+    const QFileInfoList files = QDir(folder.path()).entryInfoList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo& file : files)
+        EXPECT_EQ(file.permissions() & others, 0) << file.fileName().toStdString();
+}
+
 TEST_F(Program, ServesAllThatItsRepliesName)
 {
     const std::string url = start();

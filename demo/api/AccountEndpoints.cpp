@@ -39,7 +39,7 @@ void logIn(Call& call)
                  throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
              }
              call.logins.succeed(id);
-             call.reply.add("userIdx", id);
+             call.reply.add("userIdx", id.text());
          }});
 }
 
@@ -84,7 +84,7 @@ void readSettings(Call& call)
 void storeSettings(Call& call)
 {
     Accounts accounts(call.database);
-    const int id = call.learner().id;
+    const Key id = call.learner().id;
     Settings settings = accounts.settings(id);
     if (call.query.has("vmIdx")) {
         settings.mentor = call.query.integer("vmIdx");

@@ -24,7 +24,7 @@ decltype(auto) orRefuse(const Found& found, const char* parameter)
 
 Learner Call::learner() const
 {
-    return orRefuse(Accounts(database).find(query.integer("pIdx")), "pIdx");
+    return orRefuse(Accounts(database).find(query.key("pIdx")), "pIdx");
 }
 
 Study Call::study() const
@@ -84,7 +84,7 @@ const Day& Call::openDay(const Study& study, bool boss) const
 
 Record Call::record(bool boss) const
 {
-    const auto found = findRecord(database, catalog, query.integer("logCellSubIdx"));
+    const auto found = findRecord(database, catalog, query.key("logCellSubIdx"));
     if (!found || (found->cell.position == Cell::kBoss) != boss)
         Query::refuse("logCellSubIdx");
     return *found;

@@ -39,7 +39,7 @@ void openEpisode(Call& call)
                     call.query.integer("cellOrder", 1, int(day.words.size()))};
     const Word& word = study.wordAt(cell);
 
-    call.reply.add("logCellSubIdx", study.open(cell).id)
+    call.reply.add("logCellSubIdx", study.open(cell).id.text())
         .add("miniGame", word.game)
         .add("miniGameTime", kNoGameTime)
         .add("vocaMovie", paths::movie(word));
@@ -70,7 +70,7 @@ void openBoss(Call& call)
 {
     Study study = call.study();
     const Day& day = call.openBossDay(study);
-    call.reply.add("logCellSubIdx", study.open({call.course().id, day.number}).id)
+    call.reply.add("logCellSubIdx", study.open({call.course().id, day.number}).id.text())
         .add("userImage", paths::learnerPicture());
     for (const Word* word : drawQuestions(day)) {
         const Sentence& english = word->english;

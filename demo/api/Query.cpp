@@ -18,6 +18,14 @@ int Query::integer(const char* name, int min, int max) const
     return value;
 }
 
+Key Query::key(const char* name) const
+{
+    const auto key = Key::fromText(text(name));
+    if (!key)
+        refuse(name);
+    return *key;
+}
+
 double Query::real(const char* name, double min, double max) const
 {
     bool isNumber = false;

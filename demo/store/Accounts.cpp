@@ -19,15 +19,15 @@ QByteArray Accounts::newSalt()
     return QUuid::createUuid().toRfc4122();
 }
 
-int Accounts::create(const SignUp& form)
+Key Accounts::create(const SignUp& form)
 {
     const QByteArray salt = newSalt();
     return create(form, {salt, hash(form.digest, salt)});
 }
 
-int Accounts::create(const SignUp& form, const Password& password)
+Key Accounts::create(const SignUp& form, const Password& password)
 {
-    const int id = database_.unusedId("SELECT 1 FROM learners WHERE id = ?");
+    const Key id = database_.unusedKey("SELECT 1 FROM learners WHERE id = ?");
     database_.run(
         "INSERT INTO learners (id, login, password_salt, password_hash, name, mobile, wants_sms) "
         "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -35,7 +35,7 @@ int Accounts::create(const SignUp& form, const Password& password)
     return id;
 }
 
-std::optional<Learner> Accounts::find(int id) const
+std::optional<Learner> Accounts::find(Key id) const
 {
     const auto row = database_.row("SELECT name, experience FROM learners WHERE id = ?", {id});
     if (!row)
@@ -43,13 +43,13 @@ std::optional<Learner> Accounts::find(int id) const
     return Learner{id, row->at(0).toString(), row->at(1).toInt()};
 }
 
-std::optional<int> Accounts::idOf(const QString& login) const
+std::optional<Key> Accounts::idOf(const QString& login) const
 {
     const auto row = database_.row("SELECT id FROM learners WHERE login = ?", {login});
-    return row ? std::optional(row->at(0).toInt()) : std::nullopt;
+    return row ? std::optional(Key::fromColumn(row->at(0))) : std::nullopt;
 }
 
-std::optional<Password> Accounts::password(int id) const
+std::optional<Password> Accounts::password(Key id) const
 {
     const auto row =
         database_.row("SELECT password_salt, password_hash FROM learners WHERE id = ?", {id});
@@ -58,13 +58,13 @@ std::optional<Password> Accounts::password(int id) const
     return Password{row->at(0).toByteArray(), row->at(1).toByteArray()};
 }
 
-bool Accounts::accepts(int id, const QByteArray& digest) const
+bool Accounts::accepts(Key id, const QByteArray& digest) const
 {
     const auto stored = password(id);
     return stored && hash(digest, stored->salt) == stored->hash;
 }
 
-Settings Accounts::settings(int id) const
+Settings Accounts::settings(Key id) const
 {
     const auto row = database_
                          .row("SELECT music_volume, effect_volume, card_auto, card_speed, "
@@ -75,7 +75,7 @@ Settings Accounts::settings(int id) const
             row[3].toInt(),    row[4].toInt(),    row[5].toInt()};
 }
 
-void Accounts::store(int id, const Settings& settings)
+void Accounts::store(Key id, const Settings& settings)
 {
     database_.run("UPDATE learners SET music_volume = ?, effect_volume = ?, card_auto = ?, "
                   "card_speed = ?, game_speed = ?, mentor = ? WHERE id = ?",
@@ -83,7 +83,7 @@ void Accounts::store(int id, const Settings& settings)
                    settings.cardSpeed, settings.gameSpeed, settings.mentor, id});
 }
 
-void Accounts::setExperience(int id, int experience)
+void Accounts::setExperience(Key id, int experience)
 {
     database_.run("UPDATE learners SET experience = ? WHERE id = ?", {experience, id});
 }

@@ -6,7 +6,7 @@
 namespace pelinor::service {
 
 struct Learner {
-    int id = 0;
+    Key id;
     QString name;
     int experience = 0; // All that was ever earned.
 };
@@ -42,17 +42,17 @@ public:
     static QByteArray hash(const QByteArray& digest, const QByteArray& salt);
     static QByteArray newSalt();
 
-    int create(const SignUp& form); // Hashes on the spot.
-    int create(const SignUp& form, const Password& password);
-    std::optional<Learner> find(int id) const;
-    std::optional<int> idOf(const QString& login) const;
-    std::optional<Password> password(int id) const;
-    bool accepts(int id, const QByteArray& digest) const; // Hashes on the spot.
+    Key create(const SignUp& form); // Hashes on the spot.
+    Key create(const SignUp& form, const Password& password);
+    std::optional<Learner> find(Key id) const;
+    std::optional<Key> idOf(const QString& login) const;
+    std::optional<Password> password(Key id) const;
+    bool accepts(Key id, const QByteArray& digest) const; // Hashes on the spot.
 
-    Settings settings(int id) const;
-    void store(int id, const Settings& settings);
+    Settings settings(Key id) const;
+    void store(Key id, const Settings& settings);
 
-    void setExperience(int id, int experience);
+    void setExperience(Key id, int experience);
     int rank(const Learner& learner) const; // Equals share a rank.
 
 private:

@@ -3,7 +3,6 @@
 #include "Failure.h"
 #include "Files.h"
 
-#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -71,12 +70,11 @@ void Database::transact(const std::function<void()>& work)
     }
 }
 
-int Database::unusedId(const char* query)
+Key Database::unusedKey(const char* query)
 {
     for (;;) {
-        const int id = QRandomGenerator::system()->bounded(100'000'000, 1'000'000'000);
-        if (!row(query, {id}))
-            return id;
+        if (const Key key = Key::random(); !row(query, {key}))
+            return key;
     }
 }
 

@@ -2,6 +2,8 @@
 // literal, never a built string. Any error is thrown as a Failure.
 #pragma once
 
+#include "store/Key.h"
+
 #include <QSqlDatabase>
 #include <QVariantList>
 
@@ -25,9 +27,8 @@ public:
     // Keeps all that the work changed, or nothing of it when it throws.
     void transact(const std::function<void()>& work);
 
-    // A nine-digit id for which the query finds nothing. The protocol has no other credential
-    // than such ids, so they must not be guessable.
-    int unusedId(const char* query);
+    // A random key for which the query finds nothing.
+    Key unusedKey(const char* query);
 
 private:
     // Qt keeps connections in a registry, which they may leave only when no handle is left.

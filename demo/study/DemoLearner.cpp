@@ -40,7 +40,7 @@ void seedDemoLearner(Database& database, const Catalog& catalog, const QString& 
 {
     database.transact([&] {
         Accounts accounts(database);
-        const int id = accounts.create({login, digest, catalog.demo.name, "01000000000"});
+        const Key id = accounts.create({login, digest, catalog.demo.name, "01000000000"});
         for (const auto& sitting : catalog.demo.sittings) {
             Study study(database, catalog, *accounts.find(id), today.addDays(-sitting.daysAgo));
             sit(study, *catalog.course(sitting.courseId), sitting.words);

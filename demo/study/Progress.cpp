@@ -4,7 +4,7 @@
 
 namespace pelinor::service {
 
-Progress::Progress(Database& database, const Catalog& catalog, int learner)
+Progress::Progress(Database& database, const Catalog& catalog, Key learner)
     : database_(database), catalog_(catalog), learner_(learner)
 {
     for (const auto& row :

@@ -27,7 +27,7 @@ enum class Status { Locked, Studying, Clear };
 
 class Progress {
 public:
-    Progress(Database& database, const Catalog& catalog, int learner);
+    Progress(Database& database, const Catalog& catalog, Key learner);
 
     CellStatus status(const Cell& cell) const;
     Status status(const Course& course, const Day& day) const;
@@ -49,7 +49,7 @@ private:
 
     Database& database_;
     const Catalog& catalog_;
-    int learner_;
+    Key learner_;
     std::map<Cell, CellStatus> cells_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace pelinor::service {
 
-std::optional<Record> findRecord(Database& database, const Catalog& catalog, int id)
+std::optional<Record> findRecord(Database& database, const Catalog& catalog, Key id)
 {
     const auto row =
         database.row("SELECT learner, course, day, cell FROM records WHERE id = ?", {id});
@@ -15,7 +15,7 @@ std::optional<Record> findRecord(Database& database, const Catalog& catalog, int
     const Day* day = course ? course->day(cell.day) : nullptr;
     if (!day || cell.position > std::ssize(day->words))
         return std::nullopt;
-    return Record{id, row->at(0).toInt(), cell};
+    return Record{id, Key::fromColumn(row->at(0)), cell};
 }
 
 int bossQuestionCount(const Day& day)
@@ -41,7 +41,7 @@ const Word& Study::wordAt(const Cell& cell) const
 
 Record Study::open(const Cell& cell)
 {
-    const int id = database_.unusedId("SELECT 1 FROM records WHERE id = ?");
+    const Key id = database_.unusedKey("SELECT 1 FROM records WHERE id = ?");
     database_.run("INSERT INTO records (id, learner, course, day, cell) VALUES (?, ?, ?, ?, ?)",
                   {id, learner_.id, cell.course, cell.day, cell.position});
     return {id, learner_.id, cell};

@@ -11,8 +11,8 @@ namespace pelinor::service {
 
 // One go at a word's episode or at a boss.
 struct Record {
-    int id = 0;
-    int learner = 0;
+    Key id;
+    Key learner;
     Cell cell;
 };
 
@@ -26,7 +26,7 @@ struct Outcome {
 };
 
 // Nothing for an unknown record, or one whose cell has left the course.
-std::optional<Record> findRecord(Database& database, const Catalog& catalog, int id);
+std::optional<Record> findRecord(Database& database, const Catalog& catalog, Key id);
 
 int bossQuestionCount(const Day& day);
 

@@ -4,7 +4,7 @@
 
 namespace pelinor::service {
 
-WordLists::WordLists(Database& database, const Catalog& catalog, int learner)
+WordLists::WordLists(Database& database, const Catalog& catalog, Key learner)
     : database_(database), learner_(learner)
 {
     for (const auto& row : database.rows(

@@ -26,7 +26,7 @@ struct DailyCounts {
 
 class WordLists {
 public:
-    WordLists(Database& database, const Catalog& catalog, int learner);
+    WordLists(Database& database, const Catalog& catalog, Key learner);
 
     std::optional<List> listOf(const Word& word) const;
 
@@ -48,7 +48,7 @@ private:
     };
 
     Database& database_;
-    int learner_;
+    Key learner_;
     std::vector<Entry> entries_;        // Oldest first.
     std::vector<const Word*> unlisted_; // Studied, and in neither list.
 };

@@ -1,5 +1,7 @@
 #include "ServiceFixture.h"
 
+#include <set>
+
 namespace pelinor::service {
 namespace {
 
@@ -21,6 +23,24 @@ TEST_F(Account, RefusedLoginNamesTheField)
         EXPECT_EQ(reply.text("returnStatus", "errorMsg/displayPostion"), "FAIL " + field);
         EXPECT_NE(reply.text("errorMsg/displayMsg"), "");
         EXPECT_EQ(reply.text("userIdx"), "");
+    }
+}
+
+TEST_F(Account, LearnersAndRecordsGoByKeysOfSixtyFourRandomBits)
+{
+    // A key from 64 random bits falls below 2^40 once in 16 million times.
+    constexpr quint64 kFloor = quint64(1) << 40;
+    std::set<std::string> keys;
+    for (const std::string login : {"jisoo", "minsu", "hanbit"}) {
+        app.signUp(login);
+        keys.insert(app.logIn(login).text("userIdx"));
+        keys.insert(app.openEpisode(kAnimals, 1).substr(sizeof("logCellSubIdx")));
+    }
+    EXPECT_EQ(keys.size(), 6u);
+    for (const std::string& key : keys) {
+        bool isNumber = false;
+        EXPECT_GE(QString::fromStdString(key).toULongLong(&isNumber), kFloor) << key;
+        EXPECT_TRUE(isNumber) << key;
     }
 }
 

@@ -19,6 +19,10 @@ TEST_F(BadInput, IsRefusedAndChangesNothing)
         {"selectCourse", "pIdx=1"},
         {"resetAct", "pIdx=1%20OR%201=1"},
         {"myWordInfo", "pIdx=99999999999999999999&vocaIdx=101"},
+        {"selectCourse", "pIdx=18446744073709551616"}, // One more than the largest key.
+        {"selectCourse", "pIdx=-1"},
+        {"selectCourse", "pIdx=0"},
+        {"selectCourse", "pIdx=%2B1"},
         {"selectDay", "courseIdx=99"},
         {"selectDay", "courseIdx=51"},                       // Locked.
         {"wordInfo", "courseIdx=21&dayOrder=2&cellOrder=1"}, // Locked.

@@ -28,6 +28,18 @@ TEST_F(Login, SavesTheLoginWithThePasswordInTheKeyringAndUsesItAtTheNextStart)
     EXPECT_EQ(logins[0], logins[1]);
 }
 
+TEST_F(Login, TheLearnersKeyIsCarriedAsTheTextItCameIn)
+{
+    constexpr auto kLargestKey = "18446744073709551615";
+    service.on(
+        "url_loginChk",
+        QString("<r><returnStatus>PASS</returnStatus><userIdx>%1</userIdx></r>").arg(kLargestKey));
+    launch();
+    logIn("haneul", "secret");
+    EXPECT_EQ(service.queries("url_selectCourse").last(),
+              QString("pIdx=%1&deviceType=AD").arg(kLargestKey));
+}
+
 TEST_F(Login, ASlowKeyringStillLogsInUnlessTheLearnerHasTurnedToTheForm)
 {
     launch();

@@ -45,6 +45,8 @@ Options readOptions(const QStringList& arguments)
          "(default: 10).",
          "seconds", "10"},
         {"make-media-only", "Make the media, then exit."},
+        {"authoring", "Also let the cue editor save, which changes every learner's movies. Never "
+                      "for a service that others can reach."},
     });
     parser.process(arguments);
 
@@ -57,6 +59,7 @@ Options readOptions(const QStringList& arguments)
         .rtmpPort = portOf(parser, "rtmp-port"),
         .timeout = timeoutOf(parser),
         .makeMediaOnly = parser.isSet("make-media-only"),
+        .isAuthoring = parser.isSet("authoring"),
         .salt = qEnvironmentVariable("PELINOR_SALT", PELINOR_SALT),
         .demoLogin = qEnvironmentVariable("PELINOR_DEMO_ID", PELINOR_DEMO_ID),
         .demoPassword = qEnvironmentVariable("PELINOR_DEMO_PASSWORD", PELINOR_DEMO_PASSWORD),

@@ -15,6 +15,7 @@ struct Options {
     quint16 rtmpPort = 0;
     std::chrono::milliseconds timeout{10'000}; // For a request to come, and between requests.
     bool makeMediaOnly = false;
+    bool isAuthoring = false;
     QString salt;
     QString demoLogin;
     QString demoPassword;

@@ -69,6 +69,7 @@ int serve(const Options& options, const Catalog& catalog)
                   {.port = options.port,
                    .streamingUrl = streaming.url(),
                    .mediaFolder = options.mediaFolder,
+                   .isAuthoring = options.isAuthoring,
                    .limits = {.idle = options.timeout, .request = options.timeout}});
     makeMissingMedia(catalog, options.mediaFolder, showMediaProgress);
     const QString login = prepareDemoLearner(database, catalog, options);

@@ -13,8 +13,9 @@ namespace {
 constexpr auto kNewestAppVersion = "8.0";
 constexpr auto kXml = "application/xml; charset=utf-8";
 
-// Where the set-up table lists an endpoint.
-enum class Section { None, View, Act };
+// Where the set-up table lists an endpoint. An authoring one changes what every learner sees and
+// names no learner, so it is served, and listed with the actions, only on a service for authors.
+enum class Section { None, View, Act, Authoring };
 
 } // namespace
 
@@ -54,7 +55,7 @@ constexpr Endpoint kEndpoints[] = {
     {"resetAct", Section::Act, endpoints::resetStudy},
     {"skipAct", Section::Act, endpoints::skipEpisode},
     {"gameBossClearAct", Section::Act, endpoints::finishBoss},
-    {"vocaBoxAct", Section::Act, endpoints::storeCue},
+    {"vocaBoxAct", Section::Authoring, endpoints::storeCue},
 };
 
 void describeService(Call& call)
@@ -64,9 +65,10 @@ void describeService(Call& call)
     Element views = call.reply.child("pageView");
     Element acts = call.reply.child("pageAct");
     for (const auto& [name, section, handle] : kEndpoints) {
-        if (section != Section::None)
-            (section == Section::View ? views : acts)
-                .add(QByteArray("url_").append(name).constData(), base + Api::pathOf(name));
+        if (section == Section::None || (section == Section::Authoring && !call.site.isAuthoring))
+            continue;
+        (section == Section::View ? views : acts)
+            .add(QByteArray("url_").append(name).constData(), base + Api::pathOf(name));
     }
     // The app appends to the pages' queries, so each needs one. No store carries this build.
     call.reply.child("etc")
@@ -109,7 +111,8 @@ bool Api::answer(const QUrl& url, const Answerer& reply)
 {
     const auto endpoint = std::ranges::find(kEndpoints, url.path(),
                                             [](const Endpoint& each) { return pathOf(each.name); });
-    if (endpoint == std::end(kEndpoints))
+    if (endpoint == std::end(kEndpoints) ||
+        (endpoint->section == Section::Authoring && !site_.isAuthoring))
         return false;
     run(*endpoint, Query(QUrlQuery(url)), reply, endpoint->handle);
     return true;

@@ -16,6 +16,7 @@ struct Site {
     QString serviceUrl;
     QString streamingUrl;
     QDir media;
+    bool isAuthoring = false;
 
     QString contentUrl() const { return serviceUrl + "/content"; }
 };

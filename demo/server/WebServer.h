@@ -14,6 +14,7 @@ public:
         quint16 port = 0; // 0 picks a free one.
         QString streamingUrl;
         QString mediaFolder;
+        bool isAuthoring = false; // Serves the cue editor's save too.
         Api::Calendar today = [] { return QDate::currentDate(); };
         LoginThrottle::Clock clock = [] { return std::chrono::steady_clock::now(); };
         ConnectionLimits limits;

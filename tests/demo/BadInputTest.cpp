@@ -50,7 +50,6 @@ TEST_F(BadInput, IsRefusedAndChangesNothing)
         {"setUpAct", "volBGM=101&volEffect=10" + speeds},
         {"setUpAct", "volBGM=10&volEffect=10&allowMWA=1&speedMW=1&speedMG=3"},
         {"setUpAct", "vmIdx=3"},
-        {"vocaBoxAct", "vocaIdx=101&dispTime=1"},
     };
     const auto before = dump();
     for (const auto& [endpoint, query] : cases) {
@@ -60,6 +59,22 @@ TEST_F(BadInput, IsRefusedAndChangesNothing)
         EXPECT_EQ(reply.text("returnStatus"), "FAIL");
         EXPECT_EQ(dump(), before);
     }
+}
+
+TEST_F(BadInput, OnlyAServiceForAuthorsOffersOrTakesTheCueEditorsSave)
+{
+    const std::string cue = "?vocaIdx=101&dispTime=1&dispTime2=2&startX=1&startY=2&endX=3&endY=4";
+    EXPECT_EQ(app.table().text("pageAct/url_vocaBoxAct"), "");
+    const auto before = dump();
+    EXPECT_EQ(app.get(server.url().toStdString() + "/xmlPelinor/vocaBoxAct.php" + cue).status, 404);
+    EXPECT_EQ(dump(), before);
+
+    WebServer authoring(database, catalog,
+                        {.mediaFolder = folder.filePath("media"), .isAuthoring = true});
+    Client author(authoring.url().toStdString());
+    EXPECT_EQ(author.call("vocaBoxAct", "vocaIdx=101&dispTime=1").status, 400);
+    EXPECT_EQ(author.call("vocaBoxAct", cue.substr(1)).text("returnStatus"), "PASS");
+    EXPECT_NE(dump(), before);
 }
 
 TEST_F(BadInput, RequestThatFailsHalfWayIsUndone)

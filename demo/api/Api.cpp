@@ -3,6 +3,7 @@
 #include "api/Endpoints.h"
 #include "api/Refusal.h"
 
+#include <QTimer>
 #include <QtDebug>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void describeService(Call& call)
         .add("url_userJoin_personal", base + "/pages/privacy.html?lang=ko");
 }
 
-Answer refuse(const Refusal& refusal, int status)
+Answer answerFor(const Refusal& refusal, int status)
 {
     using Shown = Refusal::Shown;
     Reply reply("FAIL");
@@ -98,7 +99,7 @@ Answer refuse(const Refusal& refusal, int status)
 Api::Api(Database& database, const Catalog& catalog, Site site, Calendar today,
          LoginThrottle::Clock clock)
     : database_(database), catalog_(catalog), site_(std::move(site)), today_(std::move(today)),
-      logins_(std::move(clock))
+      logins_(clock), guesses_(clock)
 {
 }
 
@@ -107,39 +108,48 @@ QString Api::pathOf(const QString& endpoint)
     return "/xmlPelinor/" + endpoint + ".php";
 }
 
-bool Api::answer(const QUrl& url, const Answerer& reply)
+bool Api::answer(const QUrl& url, const QHostAddress& client, const Answerer& reply)
 {
     const auto endpoint = std::ranges::find(kEndpoints, url.path(),
                                             [](const Endpoint& each) { return pathOf(each.name); });
     if (endpoint == std::end(kEndpoints) ||
         (endpoint->section == Section::Authoring && !site_.isAuthoring))
         return false;
-    run(*endpoint, Query(QUrlQuery(url)), reply, endpoint->handle);
+    run({*endpoint, Query(QUrlQuery(url)), client, reply}, endpoint->handle);
     return true;
 }
 
-void Api::run(const Endpoint& endpoint, const Query& query, const Answerer& reply,
-              const std::function<void(Call&)>& step)
+void Api::run(const Asked& asked, const std::function<void(Call&)>& step)
 {
     try {
         Reply xml("PASS");
-        Call call(database_, catalog_, site_, logins_, query, today_(), xml.root());
+        Call call(database_, catalog_, site_, logins_, asked.query, today_(), xml.root());
         database_.transact([&] { step(call); });
         if (auto hashing = call.takeHashing()) {
             hasher_.hash(hashing->digest, hashing->salt,
-                         [this, &endpoint, query, reply,
-                          then = std::move(hashing->then)](const QByteArray& hash) {
-                             run(endpoint, query, reply, [&](Call& call) { then(call, hash); });
+                         [this, asked, then = std::move(hashing->then)](const QByteArray& hash) {
+                             run(asked, [&](Call& call) { then(call, hash); });
                          });
             return;
         }
-        reply({200, kXml, xml.toXml()});
+        asked.reply({200, kXml, xml.toXml()});
     } catch (const Refusal& refusal) {
-        reply(refuse(refusal, refusal.shown == Refusal::Shown::Nowhere ? 400 : 200));
+        refuse(asked, refusal);
     } catch (const std::exception& error) {
-        qWarning("%s failed: %s", endpoint.name, error.what());
-        reply(refuse({"서버에 문제가 생겼습니다."}, 500));
+        qWarning("%s failed: %s", asked.endpoint.name, error.what());
+        asked.reply(answerFor({"서버에 문제가 생겼습니다."}, 500));
     }
+}
+
+void Api::refuse(const Asked& asked, const Refusal& refusal)
+{
+    const Answer answer = answerFor(refusal, refusal.shown == Refusal::Shown::Nowhere ? 400 : 200);
+    const auto wait =
+        refusal.namesUnknownKey ? guesses_.guessed(asked.client) : KeyGuesses::Duration::zero();
+    if (wait > KeyGuesses::Duration::zero())
+        QTimer::singleShot(wait, &waits_, [reply = asked.reply, answer] { reply(answer); });
+    else
+        asked.reply(answer);
 }
 
 } // namespace pelinor::service

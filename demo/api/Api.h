@@ -3,7 +3,11 @@
 
 #include "api/Call.h"
 #include "api/Hasher.h"
+#include "api/KeyGuesses.h"
+#include "api/Refusal.h"
 
+#include <QHostAddress>
+#include <QObject>
 #include <QUrl>
 
 namespace pelinor::service {
@@ -26,18 +30,28 @@ public:
 
     static QString pathOf(const QString& endpoint);
 
-    // False when the address names no endpoint. A login or a sign-up is answered later.
-    bool answer(const QUrl& url, const Answerer& reply);
+    // False when the address names no endpoint. A login or a sign-up is answered later, and so is
+    // a client that seems to guess keys.
+    bool answer(const QUrl& url, const QHostAddress& client, const Answerer& reply);
 
 private:
-    void run(const Endpoint& endpoint, const Query& query, const Answerer& reply,
-             const std::function<void(Call&)>& step);
+    struct Asked {
+        const Endpoint& endpoint;
+        Query query;
+        QHostAddress client;
+        Answerer reply;
+    };
+
+    void run(const Asked& asked, const std::function<void(Call&)>& step);
+    void refuse(const Asked& asked, const Refusal& refusal);
 
     Database& database_;
     const Catalog& catalog_;
     Site site_;
     Calendar today_;
     LoginThrottle logins_;
+    KeyGuesses guesses_;
+    QObject waits_; // The timers of refusals that wait.
     Hasher hasher_; // Last, so that no hash comes back to the rest once it is gone.
 };
 

@@ -24,7 +24,10 @@ decltype(auto) orRefuse(const Found& found, const char* parameter)
 
 Learner Call::learner() const
 {
-    return orRefuse(Accounts(database).find(query.key("pIdx")), "pIdx");
+    const auto found = Accounts(database).find(query.key("pIdx"));
+    if (!found)
+        Query::refuseKey("pIdx");
+    return *found;
 }
 
 Study Call::study() const
@@ -85,7 +88,9 @@ const Day& Call::openDay(const Study& study, bool boss) const
 Record Call::record(bool boss) const
 {
     const auto found = findRecord(database, catalog, query.key("logCellSubIdx"));
-    if (!found || (found->cell.position == Cell::kBoss) != boss)
+    if (!found)
+        Query::refuseKey("logCellSubIdx");
+    if ((found->cell.position == Cell::kBoss) != boss)
         Query::refuse("logCellSubIdx");
     return *found;
 }

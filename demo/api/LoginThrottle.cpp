@@ -14,7 +14,7 @@ constexpr std::chrono::steady_clock::duration kLongestWait = 5min;
 
 } // namespace
 
-LoginThrottle::Streak& LoginThrottle::streakOf(int learner)
+LoginThrottle::Streak& LoginThrottle::streakOf(Key learner)
 {
     Streak& streak = streaks_[learner];
     const auto quietSince = std::max(streak.lastFailure, streak.waitEnds);
@@ -23,7 +23,7 @@ LoginThrottle::Streak& LoginThrottle::streakOf(int learner)
     return streak;
 }
 
-bool LoginThrottle::admits(int learner)
+bool LoginThrottle::admits(Key learner)
 {
     Streak& streak = streakOf(learner);
     if (clock_() < streak.waitEnds ||
@@ -33,7 +33,7 @@ bool LoginThrottle::admits(int learner)
     return true;
 }
 
-void LoginThrottle::fail(int learner)
+void LoginThrottle::fail(Key learner)
 {
     Streak& streak = streaks_[learner];
     --streak.judged;
@@ -44,7 +44,7 @@ void LoginThrottle::fail(int learner)
     streak.waitEnds = streak.lastFailure + std::min(kFirstWait * (1 << doublings), kLongestWait);
 }
 
-void LoginThrottle::succeed(int learner)
+void LoginThrottle::succeed(Key learner)
 {
     Streak& streak = streaks_[learner];
     if (--streak.judged == 0)

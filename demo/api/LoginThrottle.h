@@ -4,6 +4,8 @@
 // becomes slow, while the learner is never locked out for good.
 #pragma once
 
+#include "store/Key.h"
+
 #include <QHash>
 
 #include <chrono>
@@ -19,9 +21,9 @@ public:
 
     // Whether a try for the learner may be judged now. Each admitted try must end in one of the two
     // below. While a streak is long, only one try at a time is judged.
-    bool admits(int learner);
-    void fail(int learner);
-    void succeed(int learner);
+    bool admits(Key learner);
+    void fail(Key learner);
+    void succeed(Key learner);
 
 private:
     struct Streak {
@@ -31,10 +33,10 @@ private:
         std::chrono::steady_clock::time_point waitEnds;
     };
 
-    Streak& streakOf(int learner);
+    Streak& streakOf(Key learner);
 
     Clock clock_;
-    QHash<int, Streak> streaks_;
+    QHash<Key, Streak> streaks_;
 };
 
 } // namespace pelinor::service

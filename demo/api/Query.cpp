@@ -22,7 +22,7 @@ Key Query::key(const char* name) const
 {
     const auto key = Key::fromText(text(name));
     if (!key)
-        refuse(name);
+        refuseKey(name);
     return *key;
 }
 
@@ -46,6 +46,11 @@ bool Query::flag(const char* name) const
 void Query::refuse(const char* name)
 {
     throw Refusal{QString("잘못된 요청입니다. (%1)").arg(name)};
+}
+
+void Query::refuseKey(const char* name)
+{
+    throw Refusal{QString("잘못된 요청입니다. (%1)").arg(name), Refusal::Shown::Nowhere, true};
 }
 
 } // namespace pelinor::service

@@ -21,6 +21,8 @@ public:
     bool flag(const char* name) const; // "Y" or "N"
 
     [[noreturn]] static void refuse(const char* name);
+    // For a key that is malformed or belongs to nobody.
+    [[noreturn]] static void refuseKey(const char* name);
 
 private:
     QUrlQuery query_;

@@ -12,6 +12,7 @@ struct Refusal {
 
     QString message;
     Shown shown = Shown::Nowhere;
+    bool namesUnknownKey = false; // A learner or a study record that doesn't exist.
 };
 
 } // namespace pelinor::service

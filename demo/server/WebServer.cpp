@@ -65,7 +65,7 @@ void WebServer::answer(const QHttpServerRequest& request, const Connection::Answ
         reply(serveFile(site_.media, path.section('/', 2)));
     else if (top == "pages")
         reply(serveFile(QDir(":/data/pages"), path.section('/', 2)));
-    else if (!api_.answer(request.url(), reply))
+    else if (!api_.answer(request.url(), request.remoteAddress(), reply))
         reply(kNotFound);
 }
 

@@ -3,6 +3,7 @@
 // integer; the app is given it as unsigned decimal text, which it never reads as a number.
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QVariant>
 
@@ -22,5 +23,10 @@ struct Key {
     operator QVariant() const { return value; }
     bool operator==(const Key&) const = default;
 };
+
+inline size_t qHash(Key key, size_t seed = 0)
+{
+    return ::qHash(key.value, seed);
+}
 
 } // namespace pelinor::service

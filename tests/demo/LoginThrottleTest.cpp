@@ -18,7 +18,7 @@ protected:
         return true;
     }
 
-    static constexpr int kLearner = 7;
+    static constexpr Key kLearner{7};
     std::chrono::steady_clock::time_point now;
     LoginThrottle throttle{[this] { return now; }};
 };

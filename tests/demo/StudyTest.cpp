@@ -22,7 +22,11 @@ TEST_F(Studying, EpisodeCarriesTheWholeWord)
     EXPECT_EQ(word.text("scriptEng"),
               R"(Look at that colorful <font color="#FFC83D">fish</font>!)");
 
-    app.call("vocaBoxAct", "vocaIdx=107&dispTime=1.25&startX=1&startY=2&endX=3&endY=4&dispTime2=0");
+    WebServer authoring(database, catalog,
+                        {.mediaFolder = folder.filePath("media"), .isAuthoring = true});
+    Client(authoring.url().toStdString())
+        .call("vocaBoxAct",
+              "vocaIdx=107&dispTime=1.25&startX=1&startY=2&endX=3&endY=4&dispTime2=0");
     EXPECT_EQ(app.call("myWordInfo", "vocaIdx=107")
                   .text("vocaBox/dispTime", "vocaBox/dispTime2", "vocaBox/startX", "vocaBox/startY",
                         "vocaBox/endX", "vocaBox/endY", "vocaMovies/vocaMovie"),

@@ -43,8 +43,7 @@ QString listen(QHttpServer& server, const WebServer::Config& config)
 } // namespace
 
 WebServer::WebServer(Database& database, const Catalog& catalog, const Config& config)
-    : site_{listen(server_, config), config.streamingUrl, config.mediaFolder,
-            config.isAuthoring},
+    : site_{listen(server_, config), config.streamingUrl, config.mediaFolder, config.isAuthoring},
       api_(database, catalog, site_, config.today, config.clock)
 {
     // With no routes of its own, Qt hands every request to this handler. The connection, not the

@@ -43,11 +43,9 @@ void MyWordListContainer::onDestroy()
 
 void MyWordListContainer::inputData(const std::vector<MyWordEntry>& page)
 {
-    const bool hasNewWords = appendNewWords(words_, page) > 0;
+    appendNewWords(words_, page);
     onCountChanged();
     showEmptyMessage(words_.empty());
-    if (hasNewWords && !scroller_.canDrag())
-        askForNextPage();
 }
 
 bool MyWordListContainer::isMovingWord() const
@@ -110,12 +108,12 @@ void MyWordListContainer::removeRow(MyWordList& removed)
     // Rows behind the gap have yet to slide up.
     closeGapAtEnd((gap < count() ? count() + 1 : count()) > kVisibleRows);
 
+    // The words that the service still holds come only at a reload, once the strip is too short to
+    // be dragged past its end.
     MyWord& screen = MyWord::getInstance();
     screen.setWordCnt(screen.wordCnt() - 1);
-    showEmptyMessage(words_.empty() && screen.wordCnt() == 0);
+    showEmptyMessage(words_.empty());
     screen.resumePaging();
-    if (!scroller_.canDrag())
-        askForNextPage();
 }
 
 void MyWordListContainer::closeGapAtEnd(bool wasTallerThanWindow)

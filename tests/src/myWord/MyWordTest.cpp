@@ -131,25 +131,38 @@ TEST_F(MyWords, ShowsNoWordTwiceAfterAFailedMove)
     EXPECT_EQ(rows(), "2 3 4 5 6 7 8");
 }
 
-TEST_F(MyWords, RefillsAListTooShortToDragAndCallsOnlyAnEmptyOneEmpty)
+TEST_F(MyWords, PagesOnlyWhenTheStripIsDraggedPastItsEnd)
 {
-    serve(7, 5);
+    serve(7, 3);
     open(Data::CONTENT_MY_WORD);
-    service.hold("url_myWordList");
-    for (int moved = 0; moved < 7; ++moved) {
-        if (moved == 5) {
-            EXPECT_EQ(rows(), "");
-            EXPECT_EQ(text("messageTxt"), "");
-            service.release("url_myWordList");
-            settle();
-            EXPECT_EQ(rows(), "6 7");
-        }
+    pullUp();
+    turnWheel({700, 300}, -5);
+    advance(1s);
+    EXPECT_EQ(rows(), "1 2 3");
+    EXPECT_EQ(starts(), "1");
+
+    serve(7, 5);
+    tap("searchBtn");
+    tapMove(0);
+    advance(1s);
+    pullUp();
+    turnWheel({700, 300}, -5);
+    advance(1s);
+    EXPECT_EQ(rows(), "2 3 4 5");
+    EXPECT_EQ(starts(), "1 1");
+    for (int moved = 0; moved < 4; ++moved) {
         tapMove(0);
         advance(1s);
     }
+    EXPECT_EQ(rows(), "");
+    EXPECT_EQ(starts(), "1 1");
     EXPECT_EQ(text("messageTxt"), "스크랩 단어가 없습니다.");
-    tap("cardBtn");
-    EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
+    EXPECT_EQ(text("listTotalNumText"), "2");
+    EXPECT_EQ(label("cardBtn"), "out");
+
+    tap("searchBtn");
+    EXPECT_EQ(rows(), "6 7");
+    EXPECT_EQ(text("messageTxt"), "");
 }
 
 TEST_F(MyWords, BuildsOnlyTheRowsNearTheWindow)

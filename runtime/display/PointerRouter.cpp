@@ -25,7 +25,15 @@ bool takesInput(const QQuickItem& item)
            std::ranges::any_of(events, [node](auto each) { return node->hasListener(each); });
 }
 
-QQuickItem* hit(QQuickItem& item, QPointF scenePosition)
+// A hand shows over a node that asks for one, even where the node takes no input and a press goes
+// to what lies beneath.
+bool takesInputOrShowsHand(const QQuickItem& item)
+{
+    const Node* node = Node::of(&item);
+    return (node && node->hasHandCursor()) || takesInput(item);
+}
+
+QQuickItem* hit(QQuickItem& item, QPointF scenePosition, bool (*wanted)(const QQuickItem&))
 {
     const Node* node = Node::of(&item);
     const bool isHidden =
@@ -44,10 +52,17 @@ QQuickItem* hit(QQuickItem& item, QPointF scenePosition)
         return nullptr;
     const QList<QQuickItem*> children = itemTree::childrenBottomToTop(item);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* found = hit(**child, scenePosition))
+        if (QQuickItem* found = hit(**child, scenePosition, wanted))
             return found;
     }
-    return takesInput(item) && covers() ? &item : nullptr;
+    return wanted(item) && covers() ? &item : nullptr;
+}
+
+Node* nodeOf(QQuickItem* item)
+{
+    while (item && !Node::of(item))
+        item = item->parentItem();
+    return item ? Node::of(item) : nullptr;
 }
 
 Qt::CursorShape cursorOver(const Node& node)
@@ -66,10 +81,8 @@ PointerRouter::PointerRouter(Stage& stage) : stage_(stage)
 
 Node& PointerRouter::nodeAt(QPointF position) const
 {
-    QQuickItem* item = hit(stage_.item(), stage_.item().mapToScene(position));
-    while (item && !Node::of(item))
-        item = item->parentItem();
-    return item ? *Node::of(item) : stage_;
+    Node* node = nodeOf(hit(stage_.item(), stage_.item().mapToScene(position), takesInput));
+    return node ? *node : stage_;
 }
 
 bool PointerRouter::eventFilter(QObject*, QEvent* event)
@@ -113,10 +126,18 @@ bool PointerRouter::eventFilter(QObject*, QEvent* event)
 void PointerRouter::move(QPointF windowPosition)
 {
     position_ = stage_.item().mapFromScene(windowPosition);
-    if (stage_.item().contains(position_))
-        hover(nodeAt(position_));
-    else if (hovered_ || pressed_)
-        leave();
+    if (!stage_.item().contains(position_)) {
+        if (hovered_ || pressed_)
+            leave();
+        return;
+    }
+    // What shows the pointer's shape is, more often than not, also what takes the input.
+    QQuickItem* shaping = hit(stage_.item(), windowPosition, takesInputOrShowsHand);
+    Node* shaper = nodeOf(shaping);
+    hover(shaper && takesInput(*shaping) ? *shaper : nodeAt(position_));
+    const Qt::CursorShape shape = shaper ? cursorOver(*shaper) : Qt::ArrowCursor;
+    if (stage_.window().cursor().shape() != shape)
+        stage_.window().setCursor(shape);
 }
 
 bool PointerRouter::turnWheel(const QWheelEvent& wheel)
@@ -173,10 +194,8 @@ void PointerRouter::hover(Ref<Node> node)
     showPressed(node.get() == pressed_.get());
     if (left)
         bubble(*left, Node::ROLL_OUT);
-    if (node) {
-        stage_.window().setCursor(cursorOver(*node));
+    if (node)
         bubble(*node, Node::ROLL_OVER);
-    }
 }
 
 void PointerRouter::showPressed(bool pressed)

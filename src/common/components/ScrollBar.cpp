@@ -7,6 +7,7 @@ ScrollIndicator::ScrollIndicator(const Style& style)
 {
     track_.setSize(style.trackSize.width(), style.trackSize.height());
     cursor_.moveTo(style.cursorRest);
+    cursor_.setHandCursor(true);
 }
 
 void ScrollIndicator::setScrollBarH(int length)
@@ -15,10 +16,10 @@ void ScrollIndicator::setScrollBarH(int length)
     track_.setHeight(length + style_.trackOverhang);
 }
 
-void ScrollIndicator::setCursorY(int percent)
+void ScrollIndicator::setCursorY(double percent)
 {
     const int travel = std::max(0, style_.length - style_.cursorRoom);
-    cursor_.setY(style_.cursorRest.y() + percent * travel / 100);
+    cursor_.setY(style_.cursorRest.y() + int(percent * travel / 100));
 }
 
 ScrollBar::ScrollBar()

@@ -1,5 +1,5 @@
 // The scroll indicators: a track with a cursor that shows how far a list is scrolled. They take
-// no input. The three differ only in art and measures.
+// no input, though the cursor shows a hand. The three differ only in art and measures.
 #pragma once
 
 #include "runtime/core/Singleton.h"
@@ -11,8 +11,8 @@ class ScrollIndicator : public Node {
 public:
     void setPosition(double x = 0, double y = 0) { moveTo(x, y); }
     void setScrollBarH(int length);
-    // 0 at the top of the list, 100 at its end.
-    void setCursorY(int percent);
+    // 0 at the top of the list, 100 at its end. The cursor stands on whole points.
+    void setCursorY(double percent);
 
 protected:
     struct Style {

@@ -62,7 +62,7 @@ void ReportContainer::addEmptyMessage()
 {
     MessagePopup& box = MessagePopup::getInstance();
     box.setPosition("학습 현황이 없습니다.", {.selfClose = 0s, .fontSize = 30});
-    box.moveTo(kMessageArea.center() - QPointF(box.width(), box.height()) / 2);
+    box.moveTo(kMessageArea.center() - QRectF(QPointF(), box.paperSize()).center());
     addChild(box);
 }
 

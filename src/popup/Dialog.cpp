@@ -13,8 +13,13 @@ void Dialog::layOutFrame(const QRectF& frame)
 
 void Dialog::addBackground(const char* art, double width, double height)
 {
+    // Where the art draws its paper, and how much larger than the paper the shadow makes it.
+    constexpr QPointF kPaperAt(11, 14);
+    constexpr QSizeF kShadowRoom(48, 34);
+
     Node& background = create<Node>(art);
-    background.setFrame({-11, -14, width, height});
+    background.setFrame(QRectF(-kPaperAt, QSizeF(width, height)));
+    paperSize_ = QSizeF(width, height) - kShadowRoom;
     addChildAt(background, 0);
 }
 

@@ -17,6 +17,9 @@ class Dialog : public Clip, public DialogEvents {
 public:
     using Clip::Clip;
 
+    // What the learner sees as the box, without its shadow. Its top left is the dialog's origin.
+    QSizeF paperSize() const { return paperSize_; }
+
 protected:
     // Places a dialog that has a title bar, and gives it its background and its "closeBtn".
     void layOutFrame(const QRectF& frame);
@@ -25,6 +28,9 @@ protected:
     KovBtn& addAnswerButton(const char* art, const QString& name, Event<> event);
 
     virtual void answer(Event<> event);
+
+private:
+    QSizeF paperSize_;
 };
 
 } // namespace pelinor

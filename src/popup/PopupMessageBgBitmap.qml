@@ -9,6 +9,6 @@ Item {
             x: 7; y: 22; width: parent.width - 40; height: parent.height - 32
             radius: Theme.largeRadius + 4; color: Theme.nightTop; opacity: 0.18
         },
-        Panel { id: paper; x: 11; y: 14; width: parent.width - 48; height: parent.height - 34; radius: Theme.largeRadius }
+        Panel { id: paper; objectName: "paper"; x: 11; y: 14; width: parent.width - 48; height: parent.height - 34; radius: Theme.largeRadius }
     ]
 }

@@ -112,6 +112,7 @@ TEST_F(ManagementScreen, SaysThatThereIsNoHistoryForAsLongAsTheReportShows)
     tap("btn1");
     advance(5s);
     EXPECT_TRUE(showsText("학습 현황이 없습니다."));
+    EXPECT_EQ(rectOf("MessagePopup/paper").center(), QPointF(200 + 885 / 2., 50 + 510 / 2.));
     EXPECT_EQ(count("WrodNumLine"), 10);
     tap("btn0");
     EXPECT_FALSE(shows("MessagePopup"));

@@ -22,6 +22,11 @@ void ScrollIndicator::setCursorY(double percent)
     cursor_.setY(style_.cursorRest.y() + int(percent * travel / 100));
 }
 
+void ScrollIndicator::setCursorVisible(bool visible)
+{
+    cursor_.setVisible(visible);
+}
+
 ScrollBar::ScrollBar()
     : ScrollIndicator({"ScrollBgBitamp", "ScrollCursor", {18, 35}, {1, 3}, 35, 4, 78})
 {

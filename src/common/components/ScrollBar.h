@@ -13,6 +13,7 @@ public:
     void setScrollBarH(int length);
     // 0 at the top of the list, 100 at its end. The cursor stands on whole points.
     void setCursorY(double percent);
+    void setCursorVisible(bool visible);
 
 protected:
     struct Style {

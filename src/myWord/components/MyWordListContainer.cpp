@@ -137,6 +137,8 @@ void MyWordListContainer::showEmptyMessage(bool isEmpty)
 {
     const char* message = isScrapList() ? "스크랩 단어가 없습니다." : "암기완료 단어가없습니다.";
     child<TextField>("messageTxt").setText(isEmpty ? message : "");
+    // An empty list has no place to show.
+    ScrollBar::getInstance().setCursorVisible(!isEmpty);
 }
 
 } // namespace pelinor

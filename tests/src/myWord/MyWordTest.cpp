@@ -157,12 +157,14 @@ TEST_F(MyWords, PagesOnlyWhenTheStripIsDraggedPastItsEnd)
     EXPECT_EQ(rows(), "");
     EXPECT_EQ(starts(), "1 1");
     EXPECT_EQ(text("messageTxt"), "스크랩 단어가 없습니다.");
+    EXPECT_FALSE(shows("ScrollCursor"));
     EXPECT_EQ(text("listTotalNumText"), "2");
     EXPECT_EQ(label("cardBtn"), "out");
 
     tap("searchBtn");
     EXPECT_EQ(rows(), "6 7");
     EXPECT_EQ(text("messageTxt"), "");
+    EXPECT_TRUE(shows("ScrollCursor"));
 }
 
 TEST_F(MyWords, BuildsOnlyTheRowsNearTheWindow)

@@ -35,20 +35,17 @@ void MyWordList::inputData(const MyWordEntry& word)
     Clip& icon = child("icon");
     icon.gotoFrame(word.vocaClass);
     icon.setVisible(icon.currentFrame() == word.vocaClass);
-    showPicture(word.charImage);
+    picture_ = &child("pictureMc").add<Bitmap>(QSizeF(58, 58), kPlaceholderColor);
+    picture_->moveTo(31, 16);
 }
 
-void MyWordList::showPicture(const QString& imageURL)
+void MyWordList::showPicture(const QImage& picture)
 {
-    Bitmap& shown = child("pictureMc").add<Bitmap>(QSizeF(58, 58), kPlaceholderColor);
-    shown.moveTo(31, 16);
-    loadPicture(*this, imageURL, {60, 60}, [&shown](const QImage& picture) {
-        if (picture.isNull())
-            return;
-        shown.setImage(picture);
-        shown.setSize(60, 60);
-        shown.moveTo(30, 15);
-    });
+    if (picture.isNull() || !picture_)
+        return;
+    picture_->setImage(picture);
+    picture_->setSize(60, 60);
+    picture_->moveTo(30, 15);
 }
 
 void MyWordList::move()

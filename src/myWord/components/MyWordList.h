@@ -6,6 +6,8 @@
 
 namespace pelinor {
 
+class Bitmap;
+
 class MyWordList : public Clip {
 public:
     // The word has been moved to the other list, and the button's animation is over.
@@ -15,13 +17,16 @@ public:
 
     MyWordList();
 
+    // Shows a dark box where the word's picture goes, until showPicture().
     void inputData(const MyWordEntry& word);
+    // A null picture, one that failed to load, leaves the box.
+    void showPicture(const QImage& picture);
     bool isMoving() const { return isMoving_; }
 
 private:
-    void showPicture(const QString& imageURL);
     void move();
 
+    Bitmap* picture_ = nullptr;
     int index_ = 0; // The word's id.
     bool isMoving_ = false;
 };

@@ -6,6 +6,7 @@
 #include "myWord/MyWord.h"
 #include "myWord/components/MyWordList.h"
 #include "runtime/display/Mask.h"
+#include "runtime/net/Limits.h"
 
 namespace pelinor {
 namespace {
@@ -17,6 +18,10 @@ constexpr int kVisibleRows = 4;
 constexpr int kSpareRows = 3; // On either side, so that a picture is there before its row shows.
 constexpr int kLongestTap = 20;
 constexpr Duration kSlideTime = 0.2s;
+constexpr QSizeF kPictureSize(60, 60);
+// Some hundreds of pictures, more than the rows of a list that the learner scrolls to and fro, and
+// room enough left for those of the other screens.
+constexpr qsizetype kPictureBytes = limits::kPictureBudget / 4;
 
 } // namespace
 
@@ -24,7 +29,8 @@ MyWordListContainer::MyWordListContainer()
     : Clip("MyWordListContainer"), strip_(add<Mask>(kWindow).contents().add<Node>()),
       scroller_(
           create<DragScroller>(strip_, ScrollBar::getInstance(),
-                               DragScroller::Window{kWindow.y(), kWindow.height(), kLeastToDrag}))
+                               DragScroller::Window{kWindow.y(), kWindow.height(), kLeastToDrag})),
+      pictures_(kPictureBytes)
 {
     strip_.setName("strip");
     strip_.setX(kWindow.x());
@@ -79,7 +85,9 @@ void MyWordListContainer::buildRowsNearWindow()
 MyWordList& MyWordListContainer::buildRow(int index)
 {
     MyWordList& row = strip_.add<MyWordList>();
-    row.inputData(words_[size_t(index)]);
+    const MyWordEntry& word = words_[size_t(index)];
+    row.inputData(word);
+    showPicture(row, word.charImage);
     row.setY(kRowPitch * index);
     listen(row, MyWordList::LIST_CLICK, [this, &row] { removeRow(row); });
     listen(row, MyWordList::VIDEO_CLICK, [this] {
@@ -87,6 +95,23 @@ MyWordList& MyWordListContainer::buildRow(int index)
             dispatch(MyWord::PLAY_VIDEO);
     });
     return row;
+}
+
+void MyWordListContainer::showPicture(MyWordList& row, const QString& path)
+{
+    if (const QImage* picture = pictures_.object(path))
+        return row.showPicture(*picture);
+    // The load is the list's, so that it goes on when the row goes out of reach.
+    if (!picturesComing_.insert(path).second)
+        return;
+    loadPicture(*this, path, kPictureSize, [this, path](const QImage& picture) {
+        picturesComing_.erase(path);
+        pictures_.insert(path, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
+        for (const auto& [index, shown] : rows_) {
+            if (words_[size_t(index)].charImage == path)
+                shown->showPicture(picture);
+        }
+    });
 }
 
 void MyWordListContainer::removeRow(MyWordList& removed)

@@ -29,6 +29,16 @@ protected:
         return words.join(' ');
     }
 
+    QString rowOf(int word) const
+    {
+        for (int i = 0; i < count("MyWordList"); ++i) {
+            if (const QString row = QString("MyWordList[%1]").arg(i);
+                text(row + "/engText") == QString("word%1").arg(word))
+                return row;
+        }
+        return "no row of that word";
+    }
+
     // In the window's rows, counted from 0.
     void tapMove(int row) { tapAt({1030, 160. + 133 * row}); }
     void tapVideo(int row) { tapAt({920, 160. + 133 * row}); }
@@ -177,6 +187,33 @@ TEST_F(MyWords, BuildsOnlyTheRowsNearTheWindow)
     EXPECT_GT(top, 20);
     EXPECT_EQ(count("MyWordList"), 11);
     EXPECT_TRUE(rows().startsWith(QString::number(top - 2) + ' '));
+}
+
+TEST_F(MyWords, FetchesEachPictureOnceHoweverOftenItsRowIsBuilt)
+{
+    hasPictures = true;
+    serve(30, 30);
+    service.hold(pictureOf(2));
+    open(Data::CONTENT_MY_WORD);
+    for (int i = 0; i < 8; ++i)
+        pullUp();
+    EXPECT_TRUE(rows().endsWith(" 30"));
+    service.release(pictureOf(2));
+    settle();
+    for (int i = 0; i < 8; ++i) {
+        drag({700, 120}, {700, 600});
+        advance(1s);
+    }
+    EXPECT_TRUE(rows().startsWith("1 2 "));
+
+    QStringList fetched;
+    for (const harness::HttpRequest& request : service.requests) {
+        if (request.name.startsWith("pic/"))
+            fetched << request.name;
+    }
+    EXPECT_TRUE(fetched.contains(pictureOf(30)));
+    EXPECT_EQ(fetched.removeDuplicates(), 0);
+    EXPECT_EQ(rectOf(rowOf(2) + "/pictureMc").size(), QSizeF(60, 60));
 }
 
 TEST_F(MyWords, PlaysAVideoForATapOnlyAndFetchesThePageItDisplaced)

@@ -22,8 +22,9 @@ protected:
             for (int i = first; i < std::min(first + pageSize, int(held.size())); ++i) {
                 reply += QString("<word><vocaIdx>%1</vocaIdx><expression>word%1</expression>"
                                  "<meaning>뜻%1</meaning><vocaSound>%1.mp3</vocaSound>"
-                                 "<charImage>missing.png</charImage></word>")
-                             .arg(held[size_t(i)]);
+                                 "<charImage>%2</charImage></word>")
+                             .arg(held[size_t(i)])
+                             .arg(pictureOf(held[size_t(i)]));
             }
             return harness::HttpResponse(reply + "</r>");
         });
@@ -31,6 +32,13 @@ protected:
             std::erase(held, request.value("vocaIdx").toInt());
             return harness::HttpResponse("<r/>");
         });
+    }
+
+    // Each word its own colour, when the words have pictures.
+    QString pictureOf(int word) const
+    {
+        return hasPictures ? QString("pic/60x60/%1/1F34E.png").arg(word, 6, 16, QChar('0'))
+                           : "missing.png";
     }
 
     // The `sStart` of each page request so far: "1 21".
@@ -43,6 +51,7 @@ protected:
     }
 
     std::vector<int> held;
+    bool hasPictures = false;
 };
 
 } // namespace pelinor

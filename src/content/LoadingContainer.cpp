@@ -58,8 +58,8 @@ void LoadingContainer::loadLoginInfo()
 {
     if (!FileUtil::fileChk(Data::logFile))
         return holdSplash({});
-    xmlLoader().loadUntilAnswered(*this, Data::CONTENT_LOGIN_INFO,
-                                  [this](const Xml& record) { holdSplash(record); });
+    xmlLoader().load(*this, Data::CONTENT_LOGIN_INFO,
+                     [this](const Xml& record) { holdSplash(record); });
 }
 
 void LoadingContainer::holdSplash(const Xml& loginInfo)

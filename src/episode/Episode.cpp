@@ -140,24 +140,23 @@ void Episode::addSummary()
     EpisodeSummary& summary = EpisodeSummary::getInstance();
     summary.setPosition();
     summary.setInputData(record_);
-    listen(summary, EpisodeSummary::SUMMARY_LOAD_COMPLETE, [this, &summary] {
-        summary.addEffectSummary();
-        if (leaving_.isActive()) // The summary's request has displaced the word list's.
-            xmlLoader().onLoad(Data::CONTENT_SELECT_WORD);
-    });
+    listen(summary, EpisodeSummary::SUMMARY_LOAD_COMPLETE,
+           [&summary] { summary.addEffectSummary(); });
     listen(summary, EpisodeSummary::EFFECT_COMPLETE, [] { GameContainer::destroyInstance(); });
     addChild(summary);
 }
 
+// Should the reload fail, the learner stays where they are and may press the button again.
 void Episode::leave(Direction direction)
 {
-    leaving_ = xmlLoader().loadUntilAnswered(
-        *this, Data::CONTENT_SELECT_WORD, [this, direction](const Xml& words) {
+    leaving_ =
+        xmlLoader().load(*this, Data::CONTENT_SELECT_WORD, [this, direction](const Xml& words) {
             data().selectWordInfo = words;
             const Destination next = destinationAfter(words, data().cellOrder, wasNew_, direction);
             data().cellOrder = next.cellOrder;
             screens().addContent(next.screen);
         });
+    listen(xmlLoader(), XMLLoader::ERROR, [this] { leaving_.cancel(); });
 }
 
 void Episode::onDestroy()

@@ -44,10 +44,9 @@ void EpisodeSummary::setPosition(double x, double y)
     buttons.child<KovBtn>("retryBtn").withPressFrame().onClickWithSound([] {
         screens().addContent(Data::CONTENT_EPISODE_WORD);
     });
-    buttons.child<KovBtn>("nextBtn").withPressFrame().onClickWithSound([this] {
-        Episode::getInstance().nextEpisode();
-        destroy();
-    });
+    // The summary goes with the page, so that a failed reload of the word list leaves it in view.
+    buttons.child<KovBtn>("nextBtn").withPressFrame().onClickWithSound(
+        [] { Episode::getInstance().nextEpisode(); });
 }
 
 void EpisodeSummary::setInputData(const Xml& record)
@@ -102,7 +101,7 @@ void EpisodeSummary::showMeanings()
 void EpisodeSummary::requestResult()
 {
     busy().addLoading();
-    xmlLoader().loadUntilAnswered(*this, Data::CONTENT_EPISODE_SUMMARY, [this](const Xml& result) {
+    xmlLoader().load(*this, Data::CONTENT_EPISODE_SUMMARY, [this](const Xml& result) {
         busy().removeLoading();
         result_ = result;
         level_.setInputData(result["studyInfo"]);

@@ -17,8 +17,8 @@ void ReportContainer::setPosition(double x, double y)
 {
     moveTo(x, y);
     busy().addLoading();
-    xmlLoader().loadUntilAnswered(*this, Data::CONTENT_MANAGEMENT_REPORT,
-                                  [this](const Xml& reply) { onLoadComplete(reply); });
+    xmlLoader().load(*this, Data::CONTENT_MANAGEMENT_REPORT,
+                     [this](const Xml& reply) { onLoadComplete(reply); });
 }
 
 void ReportContainer::onLoadComplete(const Xml& reply)

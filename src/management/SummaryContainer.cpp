@@ -15,8 +15,8 @@ void SummaryContainer::setPosition(double x, double y)
 {
     busy().addLoading();
     moveTo(x, y);
-    xmlLoader().loadUntilAnswered(*this, Data::CONTENT_MANAGEMENT_SUMMARY,
-                                  [this](const Xml& reply) { onLoadComplete(reply); });
+    xmlLoader().load(*this, Data::CONTENT_MANAGEMENT_SUMMARY,
+                     [this](const Xml& reply) { onLoadComplete(reply); });
 }
 
 void SummaryContainer::onLoadComplete(const Xml& reply)

@@ -39,12 +39,6 @@ void MyWord::setPosition(double x, double y, Id)
     wireOptions();
     setWordOrder(data().myWordOrder);
     setWordType(data().wordType);
-
-    // The network dialog's own retry reads the selection that the arrows show.
-    listen(xmlLoader(), XMLLoader::RETRY, [this] {
-        if (listed_ != Selection::current())
-            resumePaging();
-    });
     loadFirstPage();
 }
 

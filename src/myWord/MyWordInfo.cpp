@@ -114,8 +114,10 @@ void MyWordInfo::leaveEmptyList()
     busy().removeLoading();
     popups().addMessage(isScrapList() ? "스크랩 단어가 없습니다." : "암기완료 단어가 없습니다.");
     listen(popups(), PopupContainer::POPUP_EVENT_CLOSE, openList);
-    // Should the last move fail, the network dialog takes the message's place.
-    listen(xmlLoader(), XMLLoader::RETRY, openList);
+    // Should the last move fail, the network dialog takes the message's place, and the page that
+    // its retry brings shows what is left.
+    xmlLoader().await(*this, Data::CONTENT_MY_WORDCARD,
+                      [this](const Xml& reply) { onLoadComplete(reply); });
 }
 
 void MyWordInfo::hideForVideo()

@@ -14,41 +14,140 @@ std::string_view identityOf(Id id)
     return {id.data(), size_t(id.size())};
 }
 
+// What the retry sends again when a failure has lost it, besides the current screen's data.
+bool sentAgainAtRetry(Id id)
+{
+    static constexpr std::array kIds{
+        // Each tells the service what the learner did, and the screen waits for its answer.
+        Data::CONTENT_EPISODE_SUMMARY,
+        Data::CONTENT_BOSS_CLEAR,
+        Data::CONTENT_JOIN,
+        // A management tab is not the screen's own data, and the loading screen cannot go on
+        // without the file.
+        Data::CONTENT_MANAGEMENT_SUMMARY,
+        Data::CONTENT_MANAGEMENT_REPORT,
+        Data::CONTENT_LOGIN_INFO,
+        // A page of my words asks for the selection that the list shows, which the arrows may
+        // have changed since.
+        Data::CONTENT_MY_WORD,
+    };
+    return std::ranges::find(kIds, id) != kIds.end();
+}
+
 } // namespace
 
 void XMLLoader::onLoad(Id id)
 {
-    reading_.cancel();
-    read_.reset();
-    if (id == Data::CONTENT_LOGIN_INFO)
-        readLoginInfo();
-    else
-        start(id.isEmpty() ? data().currentContent : id, page_);
+    request(id.isEmpty() ? data().currentContent : id, LOAD_COMPLETE);
 }
 
 void XMLLoader::onSend(Id id)
 {
-    start(id, action_);
+    request(id, SEND_COMPLETE);
 }
 
-// A listener may ask for something else instead, so nothing is sent until all have been heard.
-void XMLLoader::retry()
+void XMLLoader::request(Id id, Event<Reply> completion)
 {
-    if (hasBadEndpoint_)
-        return reloadEndpoints();
-    isHoldingBack_ = true;
-    onLoad();
-    dispatch(RETRY);
-    isHoldingBack_ = false;
+    if (id == Data::CONTENT_LOGIN_INFO)
+        return start({{id, Request::Submit, {}}, completion});
+    if (auto built = requestFor(id, data()))
+        lastRequest_ = std::move(built);
+    if (!lastRequest_)
+        return;
+    lastRequest_->address = withSuffixes(lastRequest_->address, data());
+    start({*lastRequest_, completion});
+}
+
+void XMLLoader::start(const Errand& errand)
+{
+    if (errand.request.changesService()) {
+        changes_.push_back(errand);
+    } else {
+        reading_.cancel();
+        read_ = errand;
+    }
     sendNext();
 }
 
-// With the same table the retry could never succeed, and the learner would be stuck.
-void XMLLoader::reloadEndpoints()
+void XMLLoader::sendNext()
+{
+    if (!changing_.isActive() && !changes_.empty())
+        changing_ = send(changes_.front());
+    if (changes_.empty() && read_ && !reading_.isActive())
+        reading_ = send(*read_);
+}
+
+// An unreadable login-info file is answered like an empty one, so that the app still reaches the
+// login screen.
+Handle XMLLoader::send(const Errand& errand)
+{
+    const auto done = [this, errand](const std::optional<QByteArray>& body) {
+        complete(errand, body);
+    };
+    if (errand.request.id != Data::CONTENT_LOGIN_INFO)
+        return http().get(*this, errand.request.address, done);
+    const QString path = QUrl(FileUtil::fileURL(Data::logFile)).toLocalFile();
+    return files::read(*this, path, [done](const std::optional<QByteArray>& text) {
+        done(text.value_or(QByteArray()));
+    });
+}
+
+void XMLLoader::complete(const Errand& errand, const std::optional<QByteArray>& body)
+{
+    if (errand.request.changesService())
+        changes_.pop_front();
+    else
+        read_.reset();
+    const std::optional<Xml> xml = body ? Xml::parse(*body) : std::nullopt;
+    if (!body || (!xml && errand.request.needsXml()))
+        fail(errand);
+    else
+        dispatch(errand.completion, {errand.request.id, *body, xml.value_or(Xml())});
+    sendNext();
+}
+
+void XMLLoader::fail(const Errand& failed)
+{
+    hasBadAddress_ |= !isWebAddress(failed.request.address);
+    oweIfSentAgain(failed);
+    if (const auto dropped = std::exchange(read_, std::nullopt)) {
+        reading_.cancel();
+        oweIfSentAgain(*dropped);
+    }
+    busy().removeLoading();
+    if (data().popupName != PopupContainer::POPUP_NETWORK)
+        popups().addPopup(PopupContainer::POPUP_NETWORK);
+    dispatch(ERROR);
+}
+
+void XMLLoader::oweIfSentAgain(const Errand& lost)
+{
+    const Id id = lost.request.id;
+    if (sentAgainAtRetry(id) &&
+        std::ranges::none_of(owed_, [id](const Errand& each) { return each.request.id == id; }))
+        owed_.push_back(lost);
+}
+
+// Sent again, a lost read takes the place of the screen's own, as any later read would.
+void XMLLoader::retry()
+{
+    if (hasBadAddress_)
+        return readEndpointsAgain();
+    bool isReadSentAgain = false;
+    for (Errand lost : std::exchange(owed_, {})) {
+        isReadSentAgain |= !lost.request.changesService();
+        lost.request.address = withSuffixes(lost.request.address, data());
+        start(lost);
+    }
+    if (!isReadSentAgain)
+        onLoad();
+}
+
+void XMLLoader::readEndpointsAgain()
 {
     load(*this, Data::CONTENT_LOADING, [this](const Xml& table) {
         data().xmlURL = table;
-        hasBadEndpoint_ = false;
+        hasBadAddress_ = false;
         retry();
     });
 }
@@ -71,90 +170,6 @@ Handle XMLLoader::load(Object& owner, Id id, OnReply onReply)
 {
     onLoad(id);
     return await(owner, id, std::move(onReply));
-}
-
-Handle XMLLoader::loadUntilAnswered(Object& owner, Id id, OnReply onReply)
-{
-    const Handle wait = load(owner, id, std::move(onReply));
-    const auto again = [this, wait, id] {
-        if (wait.isActive())
-            onLoad(id);
-    };
-    owner.listen(*this, RETRY, again, identityOf(id));
-    return wait;
-}
-
-void XMLLoader::start(Id id, Channel& channel)
-{
-    // A screen with no request of its own retries by repeating the last one.
-    if (auto request = requestFor(id, data()))
-        lastRequest_ = std::move(request);
-    if (!lastRequest_)
-        return;
-    lastRequest_->address = withSuffixes(lastRequest_->address, data());
-
-    channel.awaited = ++lastTicket_;
-    const Errand errand{*lastRequest_, &channel, lastTicket_};
-    if (errand.request.changesService())
-        changes_.push_back(errand);
-    else
-        read_ = errand;
-    sendNext();
-}
-
-// An unreadable file is no matter for the network dialog: it is answered like an empty one.
-void XMLLoader::readLoginInfo()
-{
-    page_.awaited = ++lastTicket_;
-    const Errand errand{{Data::CONTENT_LOGIN_INFO, Request::Submit}, &page_, lastTicket_};
-    const QString path = QUrl(FileUtil::fileURL(Data::logFile)).toLocalFile();
-    reading_ = files::read(*this, path, [this, errand](const std::optional<QByteArray>& text) {
-        complete(errand, text.value_or(QByteArray()));
-    });
-}
-
-void XMLLoader::sendNext()
-{
-    const auto send = [this](const Errand& errand) {
-        return http().get(*this, errand.request.address, [this, errand](const Http::Body& body) {
-            complete(errand, body);
-            sendNext();
-        });
-    };
-    if (isHoldingBack_ || changing_.isActive())
-        return;
-    if (!changes_.empty()) {
-        changing_ = send(changes_.front());
-        changes_.pop_front();
-    } else if (const auto read = std::exchange(read_, std::nullopt)) {
-        reading_ = send(*read);
-    }
-}
-
-void XMLLoader::complete(const Errand& errand, const std::optional<QByteArray>& body)
-{
-    if (!body) {
-        hasBadEndpoint_ |= !isWebAddress(errand.request.address);
-        return fail();
-    }
-    // A reset that the service has made must be finished on the device too.
-    if (errand.channel->awaited != errand.ticket && errand.request.id != Data::ACT_RESET)
-        return;
-    const std::optional<Xml> xml = Xml::parse(*body);
-    if (!xml && errand.request.needsXml())
-        return fail();
-    dispatch(errand.channel->completion, {errand.request.id, *body, xml.value_or(Xml())});
-}
-
-void XMLLoader::fail()
-{
-    page_.awaited = action_.awaited = 0;
-    reading_.cancel();
-    read_.reset();
-    busy().removeLoading();
-    if (data().popupName != PopupContainer::POPUP_NETWORK)
-        popups().addPopup(PopupContainer::POPUP_NETWORK);
-    dispatch(ERROR);
 }
 
 std::optional<QString> refusalIn(const Xml& reply)

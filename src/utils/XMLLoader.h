@@ -1,7 +1,20 @@
-// The one door to the service. A request on the page channel (onLoad) or the action channel
-// (onSend) abandons the reply still awaited on that channel. Requests that change something on the
-// service are delivered all the same, one by one in the order made, and a read waits for them.
-// A failure drops the awaited reply of both channels and raises the network dialog.
+// The one door to the service: it builds each request from the table in Requests.cpp, sends it and
+// hands the reply to every listener.
+//
+// The rule. A read (onLoad) abandons the read still awaited, whose reply then never comes. A
+// failure drops the read still awaited, raises the network dialog and then sends ERROR. The
+// dialog's retry asks for the current screen's data again, whichever request had failed; a screen
+// that has no request of its own repeats the last one built.
+//
+// Where it departs from the rule, and why:
+// - Changes, whether sent or loaded, are never cut off. They go out one by one in the order made,
+//   each is answered, and a read waits for them, so that it shows what they changed. A reset made
+//   on the service is thus always finished on the device.
+// - What the retry sends again, once, when a failure has lost it (sentAgainAtRetry() lists it): the
+//   reports of what the learner did, and the requests whose screens show what the retry brings.
+// - A reply that is not well-formed XML is a failure wherever XML is needed.
+// - After a failure at an address that the endpoint table could not give, the retry reads the
+//   table again first: with the same table it could never succeed.
 #pragma once
 
 #include "runtime/core/Singleton.h"
@@ -23,14 +36,13 @@ public:
     static constexpr Event<Reply> SEND_COMPLETE{"SEND_COMPLETE"};
     // Sent once the network dialog is up.
     static constexpr Event<> ERROR{"ERROR"};
-    // The network dialog was answered, and the current screen's data has been requested again.
-    static constexpr Event<> RETRY{"RETRY"};
 
     using OnReply = std::function<void(const Xml& reply)>;
 
     // Without an id: the current screen's data.
     void onLoad(Id id = {});
     void onSend(Id id);
+    // The network dialog's answer.
     void retry();
 
     // Hears the next reply to `id` on either channel, once, however many failures come first.
@@ -38,38 +50,29 @@ public:
     Handle await(Object& owner, Id id, OnReply onReply);
     // onLoad() and await() in one.
     Handle load(Object& owner, Id id, OnReply onReply);
-    // The same for a request that is not the screen's own, which the network dialog doesn't
-    // repeat: it is sent again after each retry until it is answered.
-    Handle loadUntilAnswered(Object& owner, Id id, OnReply onReply);
 
 private:
-    struct Channel {
-        Event<Reply> completion;
-        int awaited = 0; // The ticket of the request whose reply is wanted.
-    };
     struct Errand {
         Request request;
-        Channel* channel;
-        int ticket;
+        Event<Reply> completion;
     };
 
-    void start(Id id, Channel& channel);
-    void readLoginInfo();
-    void reloadEndpoints();
+    void request(Id id, Event<Reply> completion);
+    void start(const Errand& errand);
     void sendNext();
+    Handle send(const Errand& errand);
     void complete(const Errand& errand, const std::optional<QByteArray>& body);
-    void fail();
+    void fail(const Errand& failed);
+    void oweIfSentAgain(const Errand& lost);
+    void readEndpointsAgain();
 
-    Channel page_{LOAD_COMPLETE};
-    Channel action_{SEND_COMPLETE};
-    int lastTicket_ = 0;
-    bool isHoldingBack_ = false;
-    bool hasBadEndpoint_ = false; // The endpoint table gave no web address for a request.
-    std::optional<Request> lastRequest_;
-    std::deque<Errand> changes_;
-    std::optional<Errand> read_;
+    std::deque<Errand> changes_; // The first is under way while `changing_` is active.
+    std::optional<Errand> read_; // Under way while `reading_` is active, else waiting for changes.
     Handle changing_;
     Handle reading_;
+    std::optional<Request> lastRequest_;
+    std::vector<Errand> owed_; // Lost to a failure, and to be sent again at the retry.
+    bool hasBadAddress_ = false;
 };
 
 inline XMLLoader& xmlLoader()

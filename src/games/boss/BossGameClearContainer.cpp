@@ -25,8 +25,8 @@ void BossGameClearContainer::setPosition(double x, double y)
         screens().addContent(clearsCourse(data()) ? Data::CONTENT_COURSE_CLEAR
                                                   : Data::CONTENT_BIZ_COURSE);
     });
-    xmlLoader().loadUntilAnswered(*this, Data::CONTENT_BOSS_CLEAR,
-                                  [this](const Xml& reply) { onClearComplete(reply); });
+    xmlLoader().load(*this, Data::CONTENT_BOSS_CLEAR,
+                     [this](const Xml& reply) { onClearComplete(reply); });
 }
 
 void BossGameClearContainer::onClearComplete(const Xml& reply)

@@ -182,7 +182,7 @@ TEST_F(Episodes, AMovieThatCannotBePlayedIsToldByTheDialogWhicheverWayItFails)
     }
 }
 
-TEST_F(Episodes, EachFailedRequestGoesOnAfterTheRetry)
+TEST_F(Episodes, TheRetryAnswersAFailedMarkOrSummaryButAFailedReloadLeavesTheLearnerInPlace)
 {
     const auto retry = [this](const char* endpoint) {
         advanceUntil([this] { return dialog() == PopupContainer::POPUP_NETWORK; });
@@ -205,14 +205,22 @@ TEST_F(Episodes, EachFailedRequestGoesOnAfterTheRetry)
     tap("bottomContainer/retryBtn");
     player.skipToGame();
     retry("url_wordSummary");
+    advanceUntil([this] { return shows("expContainer"); });
+    EXPECT_EQ(service.queries("url_skipAct").size(), 2);
+    EXPECT_EQ(service.queries("url_wordSummary").size(), 3) << "Once more for the failed one";
     advance(1s);
+
     service.fail("url_selectWord");
     tap("nextBtn");
     retry("url_selectWord");
+    EXPECT_EQ(service.queries("url_selectWord").size(), 1);
+    EXPECT_EQ(screen(), Data::CONTENT_EPISODE_WORD);
+    EXPECT_TRUE(shows("nextBtn"));
+    tap("nextBtn");
     EXPECT_EQ(data().cellOrder, "5");
 }
 
-TEST_F(Episodes, ASkipThatFailsIsCarriedOutAlthoughTheGameEndsBehindTheDialog)
+TEST_F(Episodes, AFailedSkipLeavesTheLearnerOnTheWordWhoseSummaryStillComes)
 {
     begin();
     player.skipToGame();
@@ -225,6 +233,11 @@ TEST_F(Episodes, ASkipThatFailsIsCarriedOutAlthoughTheGameEndsBehindTheDialog)
     service.restore("url_selectWord");
     service.restore("url_wordSummary");
     tap("AlertPopup/btn");
+    advanceUntil([this] { return shows("nextBtn"); });
+    EXPECT_EQ(service.queries("url_selectWord").size(), 1);
+    EXPECT_EQ(service.queries("url_wordSummary").size(), 2);
+    EXPECT_EQ(data().cellOrder, "4");
+    tap("nextBtn");
     EXPECT_EQ(data().cellOrder, "5");
 }
 

@@ -100,6 +100,18 @@ TEST_F(CardReview, MovesTheWordShownAtTheTapAndLeavesWhenNoneIsLeft)
     EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
 }
 
+TEST_F(CardReview, TheRetryAfterAFailedLastMoveShowsTheWordThatStayed)
+{
+    review(1);
+    service.fail("url_scrapAct");
+    memorise();
+    EXPECT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
+    service.restore("url_scrapAct");
+    tap("AlertPopup/btn");
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORDCARD);
+    EXPECT_EQ(card(), "word1 1 / 1");
+}
+
 TEST_F(CardReview, SpeaksAWordTwiceButOnceWhenSteppingBack)
 {
     review(2);

@@ -57,13 +57,12 @@ TEST_F(MyWords, ArrowsWrapAndTakeEffectOnSearchButNotOnTheNextPage)
     EXPECT_EQ(text("wordOrderText"), "알파벳 역순");
     EXPECT_EQ(text("wordTypeText"), "접속사");
 
-    service.hold("url_myWordList");
+    service.fail("url_myWordList");
     pullUp();
     EXPECT_EQ(lastQuery(), "pIdx=123&sType=1&sOpt=1&sOpt2=A&sStart=7&deviceType=AD");
-    popups().addPopup(PopupContainer::POPUP_NETWORK);
+    serve(12, 6);
     tap("closeBtn");
-    service.release("url_myWordList");
-    settle();
+    EXPECT_EQ(service.queries("url_myWordList").size(), 3);
     EXPECT_EQ(lastQuery(), "pIdx=123&sType=1&sOpt=1&sOpt2=A&sStart=7&deviceType=AD");
 
     tap("searchBtn");

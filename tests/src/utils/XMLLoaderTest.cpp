@@ -127,7 +127,7 @@ TEST_F(RequestLayer, BuildsEveryAddress)
     EXPECT_TRUE(sent(Data::CONTENT_MY_WORD).contains("&sOpt2=3&"));
 }
 
-TEST_F(RequestLayer, AbandonedChangesStillArriveInOrderAndAheadOfLaterReads)
+TEST_F(RequestLayer, ChangesAreNeverCutOffAndReadsWaitForThem)
 {
     service.hold("url_scrapAct");
     scrap("1");
@@ -142,10 +142,35 @@ TEST_F(RequestLayer, AbandonedChangesStillArriveInOrderAndAheadOfLaterReads)
     settle();
     EXPECT_EQ(asked(), (QStringList{"url_scrapAct", "url_scrapAct", "url_skipAct", "url_setUp"}));
     EXPECT_EQ(service.requests[1].value("vocaIdx"), "2");
-    EXPECT_EQ(heard, (QStringList{"ACT_SCRAP", "CONTENT_SETUP"}));
+    EXPECT_EQ(heard,
+              (QStringList{"ACT_SCRAP", "ACT_SCRAP", "CONTENT_EPISODE_SKIP", "CONTENT_SETUP"}));
+
+    // On the page channel too, a change neither cuts off the read under way nor is dropped by its
+    // failure.
+    const auto readAndReport = [this] {
+        heard.clear();
+        service.hold("url_selectWord");
+        service.hold("url_wordSummary");
+        xmlLoader().onLoad(Data::CONTENT_SELECT_WORD);
+        xmlLoader().onLoad(Data::CONTENT_EPISODE_SUMMARY);
+        settle();
+        service.release("url_selectWord");
+        settle();
+        service.release("url_wordSummary");
+        settle();
+    };
+    readAndReport();
+    EXPECT_EQ(heard, (QStringList{"CONTENT_SELECT_WORD", "CONTENT_EPISODE_SUMMARY"}));
+    service.fail("url_selectWord");
+    readAndReport();
+    EXPECT_EQ(heard, (QStringList{"ERROR under POPUP_NETWORK", "CONTENT_EPISODE_SUMMARY"}));
+    data().currentContent = Data::CONTENT_EPISODE_WORD;
+    tap("AlertPopup/btn");
+    EXPECT_EQ(service.queries("url_wordSummary").size(), 2) << "Answered, so not sent again";
+    EXPECT_EQ(asked().last(), "url_wordInfo");
 }
 
-TEST_F(RequestLayer, AFailureDropsBothRepliesAndTheRetryAsksForTheCurrentScreen)
+TEST_F(RequestLayer, AFailureDropsTheAwaitedReadAndTheRetryAsksForTheCurrentScreen)
 {
     int answers = 0;
     data().currentContent = Data::CONTENT_SETUP;
@@ -165,6 +190,58 @@ TEST_F(RequestLayer, AFailureDropsBothRepliesAndTheRetryAsksForTheCurrentScreen)
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(service.queries("url_scrapAct").size(), 1);
     EXPECT_FALSE(data().isPopup);
+}
+
+TEST_F(RequestLayer, TheRetrySendsAgainOnlyTheReportsAndTheReadsThatTheirScreensWaitFor)
+{
+    struct Case {
+        Id screen;
+        Id request;
+        const char* failing; // The request's own endpoint, or a change that it waits behind.
+        QStringList askedAtRetry;
+        bool isAnswered;
+    };
+    // clang-format off
+    const Case cases[]{
+        {Data::CONTENT_SETUP, Data::ACT_SCRAP, "url_scrapAct", {"url_setUp"}, false},
+        {Data::CONTENT_EPISODE_WORD, Data::CONTENT_SELECT_WORD, "url_selectWord", {"url_wordInfo"}, false},
+        {Data::CONTENT_EPISODE_WORD, Data::CONTENT_EPISODE_SUMMARY, "url_wordSummary",
+            {"url_wordSummary", "url_wordInfo"}, true},
+        {Data::CONTENT_BOSS_COURSE, Data::CONTENT_BOSS_CLEAR, "url_gameBossClearAct",
+            {"url_gameBossClearAct", "url_gameBoss"}, true},
+        {Data::CONTENT_JOIN, Data::CONTENT_JOIN, "url_userJoin", {"url_userJoin"}, true},
+        {Data::CONTENT_MANAGEMENT, Data::CONTENT_MANAGEMENT_REPORT, "url_myStudyHistory",
+            {"url_myStudyHistory"}, true},
+        {Data::CONTENT_MY_WORD, Data::CONTENT_MY_WORD, "url_scrapAct", {"url_myWordList"}, true},
+        {Data::CONTENT_LOADING, Data::CONTENT_LOGIN_INFO, "url_scrapAct", {}, true},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.request.data());
+        data().currentContent = each.screen;
+        service.fail(each.failing);
+        service.hold(each.failing);
+        if (each.request != Data::ACT_SCRAP && QString(each.failing) == "url_scrapAct")
+            scrap("1");
+        bool isAnswered = false;
+        if (each.request.startsWith(Id("ACT_")))
+            xmlLoader().onSend(each.request);
+        else
+            xmlLoader().onLoad(each.request);
+        const Handle wait =
+            xmlLoader().await(owner, each.request, [&](const Xml&) { isAnswered = true; });
+        settle();
+        service.release(each.failing);
+        settle();
+        ASSERT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
+
+        service.restore(each.failing);
+        service.requests.clear();
+        tap("AlertPopup/btn");
+        EXPECT_EQ(asked(), each.askedAtRetry);
+        EXPECT_EQ(isAnswered, each.isAnswered);
+        wait.cancel();
+    }
 }
 
 TEST_F(RequestLayer, AMalformedPageReplyOrAnEmptyAddressIsAFailure)

@@ -38,6 +38,8 @@ void BizCourse::bindDays(const Xml& reply)
 {
     const int groups = std::min(reply.count("dayGroup"), kMostGroups);
     setArtProperty("groups", groups);
+    // The pelican's cheer for the road to the boss would ring false once the boss has fallen.
+    setArtProperty("isCourseClear", lastDayOf(reply)["status"] == "clear");
     for (int groupNum = 0; groupNum < groups; ++groupNum) {
         const Xml group = reply.at("dayGroup", groupNum);
         const int days = std::min(group.count("day"), kMostDaysInGroup);
@@ -47,6 +49,12 @@ void BizCourse::bindDays(const Xml& reply)
             container.child<BizClip>("day" + QString::number(dayNum))
                 .setInputData(group.at("day", dayNum), groupNum, dayNum);
     }
+}
+
+Xml lastDayOf(const Xml& dayMap)
+{
+    const Xml group = dayMap.at("dayGroup", dayMap.count("dayGroup") - 1);
+    return group.at("day", group.count("day") - 1);
 }
 
 void goToNextDay()

@@ -14,6 +14,9 @@ private:
     void bindDays(const Xml& reply);
 };
 
+// The course's last day, its final boss, in a day-map reply.
+Xml lastDayOf(const Xml& dayMap);
+
 // Steps to the next day of the same day group: into its boss quiz, or else back to the day map.
 void goToNextDay();
 

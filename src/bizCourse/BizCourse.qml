@@ -3,6 +3,7 @@ import QtQuick
 Item {
     id: page
     property int groups: 0
+    property bool isCourseClear: false
 
     Repeater {
         model: page.groups
@@ -21,7 +22,7 @@ Item {
 
         Picture { x: -200; y: -200; width: 200; height: 200; name: "mascot" }
         Panel {
-            x: -540; y: -150; width: 330; height: 76
+            x: -540; y: -150; width: 330; height: 76; visible: !page.isCourseClear
 
             Label { anchors.fill: parent; centered: true; text: "보스까지 함께 가요!"; font.pixelSize: 30 }
         }

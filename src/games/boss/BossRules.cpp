@@ -1,5 +1,6 @@
 #include "games/boss/BossRules.h"
 
+#include "bizCourse/BizCourse.h"
 #include "utils/KovUtil.h"
 
 #include <QStringList>
@@ -10,11 +11,6 @@ namespace {
 // By the length of the combo; a longer one earns the last entry.
 constexpr std::array kComboBonus{0,  0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                  10, 15, 20, 25, 30, 35, 40, 45, 50, 100};
-
-Xml lastChild(const Xml& parent, const QString& name)
-{
-    return parent.at(name, parent.count(name) - 1);
-}
 
 } // namespace
 
@@ -74,8 +70,7 @@ bool clearsCourse(const Data& state)
     const Xml day = state.selectDayInfo.at("dayGroup", state.dayGroupNum).at("day", state.dayNum);
     if (!day.exists() || course["status"] == "clear" || day["status"] == "clear")
         return false;
-    const Xml lastDay = lastChild(lastChild(state.selectDayInfo, "dayGroup"), "day");
-    return day["daySeq"] == lastDay["daySeq"].text();
+    return day["daySeq"] == lastDayOf(state.selectDayInfo)["daySeq"].text();
 }
 
 } // namespace pelinor

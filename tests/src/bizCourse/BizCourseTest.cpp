@@ -38,6 +38,19 @@ TEST_F(DayMap, DaysBeyondTheArtAreIgnoredAndAnUnknownKindIsAPlainDay)
     EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD);
 }
 
+TEST_F(DayMap, ThePelicanCheersTheLearnerOnOnlyUntilTheLastBossIsBeaten)
+{
+    const QByteArray beaten = "<dayGroup><day><status>clear</status></day>"
+                              "<day><dayType>BOSS</dayType><status>clear</status></day></dayGroup>";
+    const QByteArray ahead = "<dayGroup><day><dayType>BOSS</dayType><status>studying</status></day>"
+                             "</dayGroup>";
+    for (const auto& [groups, cheers] : {std::pair{beaten + ahead, true}, {beaten, false}}) {
+        service.on("url_selectDay", "<r>" + groups + "</r>");
+        open(Data::CONTENT_BIZ_COURSE);
+        EXPECT_EQ(showsText("보스까지 함께 가요!"), cheers) << groups.toStdString();
+    }
+}
+
 TEST_F(DayMap, OnlyTheBusinessTileSkipsTheKnownWordCheck)
 {
     enter();

@@ -23,6 +23,14 @@ const Scene map("day-map", [](Studio& app) {
         <cntComplete>0</cntComplete><cntScrap>0</cntScrap></studyInfo></r>)");
     app.open(Data::CONTENT_BIZ_COURSE);
     app.shoot("day-map-short");
+    app.service.on("url_selectDay", R"(<r><dayGroup>
+        <day><daySeq>1</daySeq><status>clear</status><cntComplete>8</cntComplete>
+        <cntScrap>2</cntScrap></day>
+        <day><daySeq>2</daySeq><status>clear</status><dayType>BOSS</dayType></day></dayGroup>
+        <studyInfo><pLevel>2</pLevel><player>새싹</player><cntStudy>10</cntStudy>
+        <cntComplete>8</cntComplete><cntScrap>2</cntScrap></studyInfo></r>)");
+    app.open(Data::CONTENT_BIZ_COURSE);
+    app.shoot("day-map-cleared");
 });
 
 const Scene check("day-check", [](Studio& app) {

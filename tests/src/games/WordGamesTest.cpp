@@ -95,6 +95,16 @@ TEST_F(Conveyor, ABoxIsLitOnlyWhileItPassesUnderThePointer)
     EXPECT_EQ(frame("SliderSelectBox[7]"), 1);
 }
 
+// Above the boxes, 40 points into the belt's bed, which runs from deep night at its top.
+TEST_F(Conveyor, RunsOnANightBedLikeTheSkyAroundIt)
+{
+    harness::GamePlayer(*this).startGame("slider", "rabbit");
+    const QColor bed = screenshot().pixelColor(568, 400);
+    EXPECT_NEAR(bed.red(), 0x24, 3);
+    EXPECT_NEAR(bed.green(), 0x2B, 3);
+    EXPECT_NEAR(bed.blue(), 0x57, 3);
+}
+
 TEST(Blanks, GrowWithTheWordAndNeedNoMoreBoxesThanThereAre)
 {
     for (const auto& [length, blanks] : {std::pair(1, 1U), {6, 2U}, {7, 3U}, {19, 7U}, {34, 12U}})

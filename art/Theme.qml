@@ -13,6 +13,8 @@ QtObject {
     readonly property color skyBottom: "#F0FAFF"
     readonly property color nightTop: "#1E2547"
     readonly property color nightBottom: "#3B3F8F"
+    // Around the stage, where the window is of another shape.
+    readonly property color backdrop: skyTop
     readonly property color duskTop: "#1A5B4BC4"
     readonly property color duskBottom: "#809A4BC4"
     readonly property color slate: "#17494F"

@@ -9,6 +9,8 @@
 #include "runtime/device/Device.h"
 #include "runtime/time/Scheduler.h"
 
+#include <QQuickWindow>
+
 namespace pelinor {
 namespace {
 
@@ -30,6 +32,7 @@ Pelinor::Pelinor() : Clip("Pelinor")
     data().kovURL = buildSettings::siteUrl();
 
     stage().clearFocus();
+    stage().window().setColor(artProperty("backdrop").value<QColor>());
     listen(stage(), Stage::FIRST_PICTURE, [] {
         VideoComponent::getInstance().trickLoad();
         device().keepAwake();

@@ -3,6 +3,7 @@ import QtQuick
 // The daylight backdrop lies behind every screen, so a page that is still hidden shows the sky.
 Item {
     Accessible.ignored: true
+    readonly property color backdrop: Theme.backdrop
 
     Daylight {}
     Mask {

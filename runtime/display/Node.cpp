@@ -210,6 +210,14 @@ void Node::setArtProperty(const char* name, const QVariant& value)
         failOnChild(name, "is not a property that takes this value");
 }
 
+QVariant Node::artProperty(const char* name) const
+{
+    const QVariant value = QQmlProperty::read(item_, name);
+    if (!value.isValid())
+        failOnChild(name, "is not a property of the art");
+    return value;
+}
+
 void Node::cacheAsBitmap()
 {
     // The software renderer redraws only what changed anyway, and its layers lose transparency.

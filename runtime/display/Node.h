@@ -94,6 +94,7 @@ public:
 
     // Sets a property that the art declares, for a look that is not a matter of frames.
     void setArtProperty(const char* name, const QVariant& value);
+    QVariant artProperty(const char* name) const;
     // Draws a node that has a size into a bitmap that is reused until its contents change.
     void cacheAsBitmap();
     // Draws `area` of a node on the stage, as it looks now, into a transparent picture whose size

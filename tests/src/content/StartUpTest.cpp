@@ -27,6 +27,16 @@ TEST_F(StartUp, HoldsTheSplashForTwoSecondsOnceStorageIsGranted)
     EXPECT_TRUE(device.isKeptAwake);
 }
 
+TEST_F(StartUp, FillsTheRoomBesideTheStageWithTheSky)
+{
+    launch();
+    const QColor sky(0xCD, 0xEB, 0xFA);
+    resizeWindow({800, 600});
+    EXPECT_EQ(screenshot().pixelColor(400, 30), sky);
+    resizeWindow({1920, 1080});
+    EXPECT_EQ(screenshot().pixelColor(0, 540), sky);
+}
+
 TEST_F(StartUp, GoesNoFurtherWithoutStorage)
 {
     device.permission = harness::FakeDevice::Refused;

@@ -76,6 +76,8 @@ Clip {
     }
     Hint { x: 90; y: 566; width: 320; height: 36; text: "좌우로 밀어서 넘겨요"; font.pixelSize: Theme.smallText }
 
+    // The note that the post-it covers, with the meaning written on it.
+    Picture { x: 620; y: 190; width: 480; height: 284; name: "post-it" }
     Label { objectName: "meanTxt"; font.pixelSize: 56; visible: false }
     PartOfSpeechIcon { objectName: "icon"; y: 311; visible: false }
     Hint { x: 620; y: 416; width: 480; height: 40; text: "한 번 더 누르면 다음 단어"; visible: !card.isAuto && post.progress === 1 }
@@ -91,6 +93,7 @@ Clip {
             width: 480; height: post.sheet; clip: true
 
             Picture { width: 480; height: 284; name: "post-it" }
+            Picture { x: 226; y: 132; width: 220; height: 16; name: "post-it-line" }
             Picture { x: 34; y: 62; width: 180; height: 180; name: "mascot" }
             Label { x: 230; y: 100; text: "무슨 뜻일까요?"; font.pixelSize: Theme.titleText }
             Label { x: 232; y: 156; text: "눌러서 확인해요"; color: Theme.quietInk; font.pixelSize: Theme.noteText }

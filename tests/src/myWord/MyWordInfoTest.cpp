@@ -142,6 +142,18 @@ TEST_F(CardReview, TriesAFailedSoundAgainOnATap)
     EXPECT_EQ(plays(1), 1);
 }
 
+// Low on the left of the note, where no writing is: the note's face, not the card's paper.
+TEST_F(CardReview, ThePostItRollsUpOffAWholeNote)
+{
+    review(1);
+    const QColor note(0xFF, 0xE2, 0x9A);
+    EXPECT_EQ(screenshot().pixelColor(640, 450), note);
+    tap("postBtn");
+    advance(1s);
+    EXPECT_TRUE(showsText("뜻1"));
+    EXPECT_EQ(screenshot().pixelColor(640, 450), note);
+}
+
 TEST_F(CardReview, LiftsThePostItAfterTheCountdownAndStepsTwoSecondsLater)
 {
     for (const auto& [speed, length] : {std::pair{0, 10s}, {1, 7s}, {2, 5s}}) {

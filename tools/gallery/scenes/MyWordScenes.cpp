@@ -28,6 +28,7 @@ const Scene review("my-words-review", [](Studio& app) {
     app.advance(0.25s);
     app.shoot("review-lifting");
     app.advance(1s);
+    app.shoot("review-revealed");
     app.tap("postBtn");
     app.advance(0.15s);
     app.shoot("review-sliding");

@@ -92,6 +92,7 @@ void SelectWordKnow::report()
     xmlLoader().await(*this, Data::ACT_KNOW_WORD, [this](const Xml& answer) { goOn(answer); });
 }
 
+// A refused report is not taken for a success: the learner hears why and stays on the check.
 void SelectWordKnow::goOn(const Xml& answer)
 {
     if (const auto refusal = refusalIn(answer))

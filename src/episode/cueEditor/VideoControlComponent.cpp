@@ -229,6 +229,7 @@ void VideoControlComponent::save()
                       .startY = startPoint().y(),
                       .endX = endPoint().x(),
                       .endY = endPoint().y()};
+    // A cue that the service refused is not saved, so its refusal reads as an error.
     xmlLoader().load(*this, Data::ACT_VOCA_BOX,
                      [this](const Xml& reply) { showOutcome(!refusalIn(reply)); });
     listen(xmlLoader(), XMLLoader::ERROR, [this] { showOutcome(false); });

@@ -12,7 +12,19 @@ namespace {
 void require(bool holds, const char* complaint)
 {
     if (!holds)
-        throw Refusal{complaint, Refusal::Shown::OnSignUp};
+        throw Refusal{complaint, Refusal::Shown::InMessage};
+}
+
+// The app shows the message of a refused change of settings or reset, and stays where it is.
+template <class Change>
+void refusingInAMessage(Change change)
+{
+    try {
+        change();
+    } catch (Refusal& refusal) {
+        refusal.shown = Refusal::Shown::InMessage;
+        throw;
+    }
 }
 
 } // namespace
@@ -83,21 +95,23 @@ void readSettings(Call& call)
 // The settings screen and the mentor choice share this address.
 void storeSettings(Call& call)
 {
-    Accounts accounts(call.database);
-    const Key id = call.learner().id;
-    Settings settings = accounts.settings(id);
-    if (call.query.has("vmIdx")) {
-        settings.mentor = call.query.integer("vmIdx");
-        if (std::ranges::count(call.catalog.mentors, settings.mentor, &Mentor::id) == 0)
-            Query::refuse("vmIdx");
-    } else {
-        settings.musicVolume = call.query.real("volBGM", 0, 100);
-        settings.effectVolume = call.query.real("volEffect", 0, 100);
-        settings.cardAuto = call.query.integer("allowMWA", 0, 1);
-        settings.cardSpeed = call.query.integer("speedMW", 0, 2);
-        settings.gameSpeed = call.query.integer("speedMG", 0, 2);
-    }
-    accounts.store(id, settings);
+    refusingInAMessage([&call] {
+        Accounts accounts(call.database);
+        const Key id = call.learner().id;
+        Settings settings = accounts.settings(id);
+        if (call.query.has("vmIdx")) {
+            settings.mentor = call.query.integer("vmIdx");
+            if (std::ranges::count(call.catalog.mentors, settings.mentor, &Mentor::id) == 0)
+                Query::refuse("vmIdx");
+        } else {
+            settings.musicVolume = call.query.real("volBGM", 0, 100);
+            settings.effectVolume = call.query.real("volEffect", 0, 100);
+            settings.cardAuto = call.query.integer("allowMWA", 0, 1);
+            settings.cardSpeed = call.query.integer("speedMW", 0, 2);
+            settings.gameSpeed = call.query.integer("speedMG", 0, 2);
+        }
+        accounts.store(id, settings);
+    });
 }
 
 void listMentors(Call& call)
@@ -112,7 +126,7 @@ void listMentors(Call& call)
 
 void resetStudy(Call& call)
 {
-    call.study().reset();
+    refusingInAMessage([&call] { call.study().reset(); });
 }
 
 } // namespace pelinor::service::endpoints

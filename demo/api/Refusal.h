@@ -6,9 +6,10 @@
 namespace pelinor::service {
 
 struct Refusal {
-    // The app reads a refusal only on these forms. Anywhere else it would draw an empty screen
-    // from it, so there a refusal must look like a failed request.
-    enum class Shown { Nowhere, OnSignUp, BesideId, BesidePassword };
+    // The app reads a refusal only of a login, a sign-up, a change of settings and a study reset.
+    // Anywhere else it would draw an empty screen from it, so there a refusal must look like a
+    // failed request.
+    enum class Shown { Nowhere, InMessage, BesideId, BesidePassword };
 
     QString message;
     Shown shown = Shown::Nowhere;

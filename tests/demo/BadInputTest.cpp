@@ -17,7 +17,6 @@ TEST_F(BadInput, IsRefusedAndChangesNothing)
     const std::pair<std::string, std::string> cases[] = {
         {"selectCourse", "pIdx="},
         {"selectCourse", "pIdx=1"},
-        {"resetAct", "pIdx=1%20OR%201=1"},
         {"myWordInfo", "pIdx=99999999999999999999&vocaIdx=101"},
         {"selectCourse", "pIdx=18446744073709551616"}, // One more than the largest key.
         {"selectCourse", "pIdx=-1"},
@@ -46,19 +45,29 @@ TEST_F(BadInput, IsRefusedAndChangesNothing)
         {"scrapAct", "vocaIdx=101&isScraped=yes"},
         {"myWordList", "sType=3&sOpt=1&sOpt2=A&sStart=1"},
         {"myWordList", "sType=1&sOpt=1&sOpt2=A&sStart=0"},
+    };
+    // The app shows the message of a refused change of settings or reset, and takes any other
+    // refusal for a failed request.
+    const std::pair<std::string, std::string> shown[] = {
+        {"resetAct", "pIdx=1%20OR%201=1"},
         {"setUpAct", "volBGM=10&volEffect=nan" + speeds},
         {"setUpAct", "volBGM=101&volEffect=10" + speeds},
         {"setUpAct", "volBGM=10&volEffect=10&allowMWA=1&speedMW=1&speedMG=3"},
         {"setUpAct", "vmIdx=3"},
     };
     const auto before = dump();
-    for (const auto& [endpoint, query] : cases) {
-        SCOPED_TRACE(endpoint + "?" + query);
-        const Response reply = app.call(endpoint, query);
-        EXPECT_EQ(reply.status, 400);
-        EXPECT_EQ(reply.text("returnStatus"), "FAIL");
-        EXPECT_EQ(dump(), before);
-    }
+    const auto refused = [&](const auto& requests, int status) {
+        for (const auto& [endpoint, query] : requests) {
+            SCOPED_TRACE(endpoint + "?" + query);
+            const Response reply = app.call(endpoint, query);
+            EXPECT_EQ(reply.status, status);
+            EXPECT_EQ(reply.text("returnStatus"), "FAIL");
+            EXPECT_NE(reply.text("errorMsg"), "");
+            EXPECT_EQ(dump(), before);
+        }
+    };
+    refused(cases, 400);
+    refused(shown, 200);
 }
 
 TEST_F(BadInput, OnlyAServiceForAuthorsOffersOrTakesTheCueEditorsSave)

@@ -2,6 +2,7 @@
 #include "Report.h"
 #include "support/App.h"
 
+#include <QBuffer>
 #include <QProcess>
 
 #include <ctime>
@@ -91,19 +92,26 @@ void measureLaunch()
              "≤ 1.3×", ours <= 1.3 * theirs);
 }
 
-void measureHomeScreen(harness::App& host)
+void logInAtLaunch(harness::App& host)
 {
     host.writeFile("xml/logInfo.xml", "<log><id>haneul</id><password>secret</password></log>");
+}
+
+// Gives the resident memory of the app on the course-group list.
+double measureHomeScreen(harness::App& host)
+{
+    logInAtLaunch(host);
     const Watched bare("pelinor-bare");
     Watched app("pelinor");
     keepServing(kTimeToLogIn);
     if (host.service.queries("url_selectCourse").isEmpty())
         throw std::runtime_error("The app did not reach the course-group list");
 
-    const double extra = app.memory() - bare.memory();
+    const double onList = app.memory();
+    const double extra = onList - bare.memory();
     printRow("Resident memory on the course-group list",
-             QString::asprintf("%.0f MiB, bare window %.0f MiB: %+.0f MiB", app.memory(),
-                               bare.memory(), extra),
+             QString::asprintf("%.0f MiB, bare window %.0f MiB: %+.0f MiB", onList, bare.memory(),
+                               extra),
              "≤ +60 MiB", extra <= 60);
 
     const int framesBefore = app.frames();
@@ -114,6 +122,32 @@ void measureHomeScreen(harness::App& host)
     printRow("A still screen with its music, for 10 s",
              QString::asprintf("%d frames, %.1f %% of a core", frames, load), "0 frames, < 2 %",
              frames == 0 && load < 2);
+    return onList;
+}
+
+// The same list from a server that sends every picture at 4096 x 4096 pixels, in some 50 KB.
+void measureHugePictures(harness::App& host, double normal)
+{
+    QImage huge(4096, 4096, QImage::Format_RGB32);
+    huge.fill(QColor(0xFF6B57));
+    QBuffer png;
+    huge.save(&png, "png");
+    host.service.tamper = [&png](const harness::HttpRequest& request,
+                                 harness::HttpResponse& response) {
+        if (request.name.startsWith("pic/"))
+            response.body = png.data();
+    };
+    logInAtLaunch(host);
+    const qsizetype listsBefore = host.service.queries("url_selectCourse").size();
+    const Watched app("pelinor");
+    keepServing(kTimeToLogIn);
+    host.service.tamper = nullptr;
+    if (host.service.queries("url_selectCourse").size() == listsBefore)
+        throw std::runtime_error("The app did not reach the course-group list again");
+    const double extra = app.memory() - normal;
+    printRow("The same list, with pictures of 4096 × 4096 pixels",
+             QString::asprintf("%.0f MiB, %+.0f MiB", app.memory(), extra), "≤ +20 MiB",
+             extra <= 20);
 }
 
 } // namespace
@@ -125,7 +159,7 @@ void measureProgram()
     // Nor may they touch the developer's keyring.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     measureLaunch();
-    measureHomeScreen(host);
+    measureHugePictures(host, measureHomeScreen(host));
 }
 
 } // namespace pelinor::bench

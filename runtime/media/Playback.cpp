@@ -6,6 +6,7 @@
 #include "runtime/media/Codecs.h"
 #include "runtime/media/Mixer.h"
 #include "runtime/net/Http.h"
+#include "runtime/net/Limits.h"
 
 #include <QHash>
 #include <QUrl>
@@ -14,7 +15,6 @@ namespace pelinor {
 namespace {
 
 constexpr double kMusicAheadSeconds = 1.5;
-constexpr double kLongestSoundSeconds = 60;
 
 QHash<QString, Samples> decodedEffects;
 
@@ -62,7 +62,7 @@ public:
         const auto decoder = codecs().makeDecoder(0);
         Decoded decoded;
         size_t beforeLast = 0;
-        constexpr double kMost = kLongestSoundSeconds * kSampleRate * kChannels;
+        constexpr double kMost = limits::kLongestSoundSeconds * kSampleRate * kChannels;
         while (const auto packet = demuxer->next()) {
             beforeLast = decoded.sound.size();
             decoder->decode(*packet, decoded);
@@ -144,7 +144,7 @@ void Playback::load(Kind kind, const QByteArray& bytes)
         isReceived_ = true;
         return decodeReceived();
     }
-    const auto decode = [bytes] { return Mp3(bytes).next(kLongestSoundSeconds); };
+    const auto decode = [bytes] { return Mp3(bytes).next(limits::kLongestSoundSeconds); };
     workers().run(*this, Workers::Parallel, decode, [this, kind](const Samples& samples) {
         if (kind == Effect)
             decodedEffects.insert(source_, samples);

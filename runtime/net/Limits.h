@@ -19,6 +19,8 @@ inline constexpr Duration kLongestDownload = 30min;
 inline constexpr qint64 kLargestReply = 16 << 20;
 inline constexpr qint64 kLargestDownload = 512 << 20;
 inline constexpr qint64 kLargestMovie = 256 << 20;
+// Of a sound other than music, only so much is played.
+inline constexpr double kLongestSoundSeconds = 60;
 
 // A picture whose header claims more is not decoded at all.
 inline constexpr qint64 kMostPicturePixels = 4096 * 4096;

@@ -57,6 +57,8 @@ void CardClip::setIsActivate(bool active)
 
     const bool wasOpened = word_["status"] == "clear" || word_["status"] == "skipped";
     stamp_.setVisible(wasOpened);
+    // The stamp of the centred card can be tapped while it is still waiting to fade in.
+    stamp_.setInputWhileTransparent(active);
     Tween& fade = tween(stamp_, 0.2s).alpha(active ? 1 : 0).after(0.3s);
     if (active) {
         child("shine").gotoFrame(1);

@@ -43,6 +43,16 @@ TEST_F(Carousel, TheStampOfAStudiedWordTogglesItsScrap)
     EXPECT_EQ(label("scrapSp"), "scrap");
     EXPECT_EQ(service.queries("url_scrapAct"),
               QStringList{"pIdx=123&vocaIdx=101&isScraped=Y&deviceType=AD"});
+
+    // Back on the card, its stamp takes a tap before it has begun to fade in again.
+    tap("_btnR");
+    advance(1s);
+    tap("_btnL");
+    advance(0.35s);
+    EXPECT_EQ(item("CardClip[0]/scrapSp").opacity(), 0);
+    tapAt(rectOf("CardClip[0]/scrapSp").center());
+    EXPECT_EQ(label("CardClip[0]/scrapSp"), "complete");
+    EXPECT_EQ(service.queries("url_scrapAct").size(), 2);
 }
 
 TEST_F(Carousel, AnEmptyDayShowsOnlyTheTopBar)

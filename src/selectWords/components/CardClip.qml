@@ -31,6 +31,8 @@ Clip {
         objectName: "innerCard"; x: 46; y: -6
 
         Item { objectName: "charSp"; x: -283; y: 60 }
+        // A studied word that isn't scrapped may be memorised or in neither list: its seal says
+        // only that it was studied.
         Clip {
             id: stamp; objectName: "scrapSp"
             property bool wasSkipped
@@ -48,7 +50,7 @@ Clip {
                     anchors.fill: parent; radius: 56; tone: [Theme.scrap, Theme.tile, Theme.clear][stamp.look]
 
                     Icon { x: 36; y: 16; size: 44; icon: ["star-filled", "skip", "check"][stamp.look]; color: seal.tone.ink }
-                    Label { y: 62; width: 116; centered: true; text: ["스크랩", "건너뜀", "암기완료"][stamp.look]; color: seal.tone.ink; font.pixelSize: 20 }
+                    Label { y: 62; width: 116; centered: true; text: ["스크랩", "건너뜀", "학습완료"][stamp.look]; color: seal.tone.ink; font.pixelSize: 20 }
                 }
             }
         }

@@ -39,6 +39,9 @@ TEST_F(Carousel, TheStampOfAStudiedWordTogglesItsScrap)
                                      .replace("<currentWord>4", "<currentWord>-7"));
     open(Data::CONTENT_SELECT_WORD);
     advance(1s);
+    // Not scrapped, but no list is named: a lost game leaves the word in neither.
+    EXPECT_TRUE(showsText("학습완료"));
+    EXPECT_FALSE(showsText("암기완료"));
     tap("scrapSp");
     EXPECT_EQ(label("scrapSp"), "scrap");
     EXPECT_EQ(service.queries("url_scrapAct"),

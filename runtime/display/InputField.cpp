@@ -1,9 +1,9 @@
 #include "runtime/display/InputField.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/display/SoftKeyboard.h"
 #include "runtime/display/Stage.h"
 
-#include <QGuiApplication>
 #include <QValidator>
 #include <private/qquicktextinput_p.h>
 
@@ -57,13 +57,10 @@ InputField::InputField(Art art) : Node(std::move(art)), filter_(std::make_unique
     report(&QQuickTextInput::accepted, SUBMIT);
     // `focus`, unlike `activeFocus`, stays when the learner only switches to another window.
     QObject::connect(input, &QQuickItem::focusChanged, filter_.get(), [this](bool focused) {
-        if (!isDestroyed())
-            dispatch(focused ? FOCUS_IN : FOCUS_OUT);
-    });
-    QInputMethod* keyboard = QGuiApplication::inputMethod();
-    QObject::connect(keyboard, &QInputMethod::visibleChanged, filter_.get(), [this, keyboard] {
-        if (!isDestroyed() && hasFocus() && !keyboard->isVisible())
-            stage().clearFocus();
+        if (isDestroyed())
+            return;
+        dispatch(focused ? FOCUS_IN : FOCUS_OUT);
+        stage().keyboard().setFocused(*this, focused);
     });
 }
 
@@ -87,6 +84,11 @@ bool InputField::isEmpty() const
 bool InputField::hasFocus() const
 {
     return item().hasFocus();
+}
+
+void InputField::takeFocus()
+{
+    item().forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void InputField::setAccepted(std::function<bool(QChar)> isAccepted)

@@ -2,6 +2,7 @@
 
 #include "runtime/display/Library.h"
 #include "runtime/display/PointerRouter.h"
+#include "runtime/display/SoftKeyboard.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -19,6 +20,7 @@ StageHousing::~StageHousing() = default;
 
 Stage::Stage() : router_(std::make_unique<PointerRouter>(*this))
 {
+    keyboard_ = std::make_unique<SoftKeyboard>(*this);
     setName("stage");
     setSize(kWidth, kHeight);
     item().setClip(true);
@@ -42,7 +44,10 @@ Stage::Stage() : router_(std::make_unique<PointerRouter>(*this))
     });
 }
 
-Stage::~Stage() = default;
+Stage::~Stage()
+{
+    keyboard_->stop();
+}
 
 void Stage::fitWindow()
 {

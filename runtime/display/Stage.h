@@ -9,14 +9,17 @@ namespace pelinor {
 
 class Library;
 class PointerRouter;
+class SoftKeyboard;
 
-// A base of Stage, so that the library and the window outlive every node on the stage.
+// A base of Stage, so that the library, the window and the keyboard outlive every node on the
+// stage.
 struct StageHousing {
     StageHousing();
     ~StageHousing();
 
     std::unique_ptr<Library> library_;
     std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<SoftKeyboard> keyboard_;
 };
 
 class Stage : private StageHousing, public Node {
@@ -41,6 +44,7 @@ public:
     Library& library() { return *library_; }
     QQuickWindow& window() { return *window_; }
     const PointerRouter& router() const { return *router_; }
+    SoftKeyboard& keyboard() { return *keyboard_; }
 
     double pixelRatio() const;
     // The pixels that so many points of the stage take at most: in the largest window that a

@@ -67,16 +67,16 @@ void JoinContainer::wireFields()
 
 void JoinContainer::wireFocus(InputField& input, Node* hint, double raisedY)
 {
-    listen(input, InputField::FOCUS_IN, [=, this] {
-        if (hint)
-            hint->setVisible(false);
+    if (hint) {
+        listen(input, InputField::FOCUS_IN, [hint] { hint->setVisible(false); });
+        listen(input, InputField::FOCUS_OUT, [&input, hint] { hint->setVisible(input.isEmpty()); });
+    }
+    listen(input, InputField::KEYBOARD_OPEN, [this, raisedY] {
         addError();
         stopTweens();
         tween(*this, kMove).y(raisedY).after(kMove);
     });
-    listen(input, InputField::FOCUS_OUT, [this, &input, hint] {
-        if (hint)
-            hint->setVisible(input.isEmpty());
+    listen(input, InputField::KEYBOARD_CLOSE, [this] {
         stopTweens();
         tween(*this, kMove).y(0).onComplete([this] { removeMessage(); });
     });

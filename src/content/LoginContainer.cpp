@@ -19,6 +19,12 @@ LoginContainer::LoginContainer() : PageSprite("LoginContainer")
 {
     wireField(idText_, child("idForm"), -40);
     wireField(pwText_, child("pwForm"), -164);
+    listen(idText_, InputField::SUBMIT, [this] { pwText_.takeFocus(); });
+    listen(pwText_, InputField::SUBMIT, [this] {
+        stage().clearFocus();
+        busy().addLoading();
+        logIn();
+    });
     wireButtons();
     listen(xmlLoader(), XMLLoader::ERROR, [this] {
         awaiting_.cancel();
@@ -33,22 +39,17 @@ void LoginContainer::setPosition(double x, double y, Id)
     whenOnStage([this] { start(); });
 }
 
-// The page moves up to `raisedY` while the field is being typed in, clear of a soft keyboard.
+// The page moves up to `raisedY` while a soft keyboard is up for the field, to keep it in sight.
 void LoginContainer::wireField(InputField& field, Node& placeholder, double raisedY)
 {
     listen(field, InputField::CHANGE, [&placeholder] { placeholder.setVisible(false); });
-    listen(field, InputField::FOCUS_IN, [this, &field, raisedY] {
+    listen(field, InputField::KEYBOARD_OPEN, [this, &field, raisedY] {
         field.setText({});
         tween(*this, kKeyboardMove).y(raisedY);
     });
-    listen(field, InputField::FOCUS_OUT, [this, &field, &placeholder] {
+    listen(field, InputField::KEYBOARD_CLOSE, [this, &field, &placeholder] {
         placeholder.setVisible(field.isEmpty());
         tween(*this, kKeyboardMove).y(0);
-    });
-    listen(field, InputField::SUBMIT, [this] {
-        stage().clearFocus();
-        busy().addLoading();
-        logIn();
     });
 }
 
@@ -87,7 +88,8 @@ void LoginContainer::start()
     if (std::exchange(data().isLogout, false)) {
         data().isLogReset = false;
         data().mPW.clear();
-        forgetSavedLogin();
+        if (hasFile)
+            forgetSavedLogin();
         showForm();
     } else if (!hasFile) {
         showForm();

@@ -1,6 +1,6 @@
 import QtQuick
 
-// The page slides up by as much as 164 while a field is typed in; both fields stay in sight.
+// The page slides up by as much as 164 while a soft keyboard is up; both fields stay in sight.
 Item {
     Logo { x: 290; y: 124 }
 

@@ -9,6 +9,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/display/Stage.h"
 #include "support/ScriptedService.h"
+#include "support/StandInKeyboard.h"
 #include "support/StandIns.h"
 
 #include <QQuickItem>
@@ -84,6 +85,8 @@ public:
 
     SteppedClock clock;
     FakeDevice device;
+    // Absent, as on a desktop, until a test sets `keyboard.isPresent`.
+    StandInKeyboard keyboard;
     FakeMovieServer movies;
     ScriptedService service;
     // Replace it to stream from a real server.

@@ -58,10 +58,38 @@ TEST_F(SignUp, AComposedNameIsNeitherBrokenNorCutShort)
     EXPECT_EQ(text("nameText"), "ab하늘과바람과별과");
 }
 
+TEST_F(SignUp, TheFormMovesUpToAFieldOnlyForASoftKeyboardAndBehindSnapshots)
+{
+    const QRectF field = rectOf("pwText");
+    fill("pwText", "secret");
+    advance(1s);
+    EXPECT_EQ(rectOf("pwText"), field);
+    EXPECT_TRUE(shows("WebView") && !shows("pwInfo"));
+
+    keyboard.isPresent = true;
+    tap("pwText");
+    advance(0.2s);
+    EXPECT_EQ(rectOf("pwText"), field);
+    EXPECT_FALSE(shows("WebView"));
+    EXPECT_EQ(item("snapshots").childItems().size(), 2);
+    advance(0.2s);
+    EXPECT_EQ(rectOf("pwText"), field.translated(0, -100));
+    tap("telText");
+    advance(0.4s);
+    EXPECT_EQ(rectOf("pwText"), field.translated(0, -220));
+
+    keyboard.close();
+    advance(0.2s);
+    EXPECT_EQ(rectOf("pwText"), field);
+    EXPECT_TRUE(shows("WebView") && shows("telInfo"));
+    EXPECT_TRUE(item("snapshots").childItems().isEmpty());
+}
+
 TEST_F(SignUp, ALiveCheckEmptiesItsFieldWhileSnapshotsStandInForTheWebPages)
 {
     EXPECT_EQ(rectOf("WebView[1]"), QRectF(20, 317, 530, 168));
     EXPECT_TRUE(item("WebView").property("url").toString().contains("/page/policy?v=1&temp="));
+    keyboard.isPresent = true;
     fill("idText", "ab@");
     advance(5s);
     EXPECT_FALSE(shows("WebView"));

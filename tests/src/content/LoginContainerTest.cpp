@@ -61,6 +61,65 @@ TEST_F(Login, ASlowKeyringStillLogsInUnlessTheLearnerHasTurnedToTheForm)
     EXPECT_EQ(text("pwText"), "");
 }
 
+TEST_F(Login, OnADesktopThePageStaysWhereItIsDrawnAndEnterGoesOnToThePassword)
+{
+    launch();
+    advanceUntil([this] { return shows("loginBtn"); });
+    const QPointF idField = centreOf("idText");
+    const QPointF pwField = centreOf("pwText");
+    const QPointF button = centreOf("loginBtn");
+
+    tapAt(idField);
+    type("haneul");
+    advance(1s);
+    EXPECT_EQ(centreOf("pwText"), pwField);
+    tapAt(pwField);
+    type("secret");
+    advance(1s);
+    EXPECT_EQ(centreOf("loginBtn"), button);
+    tapAt(button);
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+    EXPECT_EQ(device.keyring.entries.values(), QStringList{"secret"});
+
+    screens().backContent();
+    tap("AlertPopup/btn");
+    tap("idText");
+    type("other");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(service.queries("url_loginChk").size(), 1);
+    type("opensesame");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+    EXPECT_EQ(device.keyring.entries.values(), QStringList{"opensesame"});
+    EXPECT_TRUE(service.queries("url_loginChk").last().startsWith("mID=other&"));
+}
+
+TEST_F(Login, ASoftKeyboardRaisesThePageForItsFieldWhichItEmpties)
+{
+    writeFile("xml/logInfo.xml", "<log><id>old</id><password/></log>");
+    launch();
+    advance(2s);
+    const double top = rectOf("loginForm").top();
+    keyboard.isPresent = true;
+
+    tap("idText");
+    EXPECT_EQ(text("idText"), "");
+    advance(0.2s);
+    EXPECT_EQ(rectOf("loginForm").top(), top - 40);
+    tap("pwText");
+    advance(0.2s);
+    EXPECT_EQ(rectOf("loginForm").top(), top - 164);
+    EXPECT_TRUE(shows("idForm"));
+    type("pw");
+
+    keyboard.close();
+    advance(0.2s);
+    EXPECT_EQ(rectOf("loginForm").top(), top);
+    EXPECT_FALSE(shows("pwForm"));
+    type("lost");
+    EXPECT_EQ(text("pwText"), "pw");
+}
+
 TEST_F(Login, ShowsARefusalBesideItsFieldForTwoSeconds)
 {
     service.on("url_loginChk", kRefusal);
@@ -117,6 +176,17 @@ TEST_F(Login, AFailedAutomaticLoginLeavesAUsableForm)
     EXPECT_EQ(screen(), Data::CONTENT_LOGIN);
     tap("loginBtn");
     EXPECT_EQ(screen(), Data::CONTENT_SELECT_COURSE);
+}
+
+TEST_F(Login, ALogoutWithNoLoginFileLeavesNone)
+{
+    launch();
+    logIn();
+    QFile::remove(pathOf("xml/logInfo.xml"));
+    screens().backContent();
+    tap("AlertPopup/btn");
+    EXPECT_TRUE(shows("idForm") && shows("loginBtn"));
+    EXPECT_FALSE(QFile::exists(pathOf("xml/logInfo.xml")));
 }
 
 TEST_F(Login, AfterAFirstSignUpAndALogoutNobodyIsLoggedInAgain)

@@ -2,6 +2,7 @@
 
 #include "common/components/TopComponent.h"
 #include "runtime/display/WebView.h"
+#include "utils/Requests.h"
 
 namespace pelinor {
 namespace {
@@ -112,10 +113,8 @@ void JoinContainer::createWebview()
     webViews_ = create<Node>();
     for (const auto& [key, frame] : kWebPages) {
         const QString address = data().xmlURL["etc"][key].text().trimmed();
-        webViews_
-            ->add<WebView>(address +
-                           "&temp=" + QString::number(KovUtil::getRandomNumber(10), 'f', 15))
-            .setFrame(frame);
+        const QString temp = numberText(KovUtil::getRandomNumber(10));
+        webViews_->add<WebView>(address + "&temp=" + temp).setFrame(frame);
     }
     screens().addOverlay(*webViews_);
 }

@@ -14,10 +14,7 @@ struct Parameter {
     Parameter(const char* name, std::optional<QString> value) : name(name), value(std::move(value))
     {
     }
-    Parameter(const char* name, double number)
-        : Parameter(name, QString::number(number, 'f', QLocale::FloatingPointShortest))
-    {
-    }
+    Parameter(const char* name, double number) : Parameter(name, numberText(number)) {}
     Parameter(const char* name, int number) : Parameter(name, QString::number(number)) {}
 
     const char* name;
@@ -129,6 +126,11 @@ QString withQuery(QString address, const std::vector<Parameter>& query)
 }
 
 } // namespace
+
+QString numberText(double number)
+{
+    return QString::number(number, 'f', QLocale::FloatingPointShortest);
+}
 
 std::optional<Request> requestFor(Id id, const Data& state)
 {

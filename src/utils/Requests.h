@@ -26,6 +26,9 @@ struct Request {
 // Built from the endpoint table and the fields of Data. Nothing for an id that names no request.
 std::optional<Request> requestFor(Id id, const Data& state);
 
+// As the service reads a number: 100 for a whole one, and any other in its shortest decimal form.
+QString numberText(double number);
+
 // Adds the number that defeats caches, and the app's version.
 QString withSuffixes(const QString& address, const Data& state);
 

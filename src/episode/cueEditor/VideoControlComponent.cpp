@@ -3,8 +3,7 @@
 #include "common/Screen.h"
 #include "episode/EpisodeVideo.h"
 #include "runtime/display/InputField.h"
-
-#include <QLocale>
+#include "utils/Requests.h"
 
 namespace pelinor {
 namespace {
@@ -17,11 +16,6 @@ constexpr std::array kCueLabels{"time1Btn", "time2Btn"};
 VideoComponent& player()
 {
     return VideoComponent::getInstance();
-}
-
-QString inFull(double number)
-{
-    return QString::number(number, 'f', QLocale::FloatingPointShortest);
 }
 
 QString toHundredths(double seconds)
@@ -117,24 +111,24 @@ QPointF VideoControlComponent::endPoint() const
 
 void VideoControlComponent::setTime(double seconds)
 {
-    times_[0]->setText(inFull(seconds));
+    times_[0]->setText(numberText(seconds));
 }
 
 void VideoControlComponent::setTime2(double seconds)
 {
-    times_[1]->setText(inFull(seconds));
+    times_[1]->setText(numberText(seconds));
 }
 
 void VideoControlComponent::setStartPoint(QPointF percent)
 {
-    start_[0]->setText(inFull(percent.x()));
-    start_[1]->setText(inFull(percent.y()));
+    start_[0]->setText(numberText(percent.x()));
+    start_[1]->setText(numberText(percent.y()));
 }
 
 void VideoControlComponent::setEndPoint(QPointF percent)
 {
-    end_[0]->setText(inFull(percent.x()));
-    end_[1]->setText(inFull(percent.y()));
+    end_[0]->setText(numberText(percent.x()));
+    end_[1]->setText(numberText(percent.y()));
 }
 
 void VideoControlComponent::selectCue(size_t cue)
@@ -169,7 +163,7 @@ void VideoControlComponent::togglePlay()
     }
     stop();
     player().pauseVideo();
-    times_[cue_]->setText(inFull(movieTime()));
+    times_[cue_]->setText(numberText(movieTime()));
 }
 
 void VideoControlComponent::showTime(double seconds)
@@ -201,7 +195,7 @@ void VideoControlComponent::jumpToPointer()
     const double seconds = moveCursor(pointer().x() - kCursorHalfWidth);
     showTime(seconds);
     seekToShownTime();
-    times_[cue_]->setText(inFull(seconds));
+    times_[cue_]->setText(numberText(seconds));
 }
 
 void VideoControlComponent::startDrag()

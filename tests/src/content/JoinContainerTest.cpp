@@ -2,6 +2,7 @@
 
 #include "content/SignUpRules.h"
 #include "popup/PopupContainer.h"
+#include "utils/KovUtil.h"
 
 namespace pelinor {
 namespace {
@@ -83,6 +84,15 @@ TEST_F(SignUp, TheFormMovesUpToAFieldOnlyForASoftKeyboardAndBehindSnapshots)
     EXPECT_EQ(rectOf("pwText"), field);
     EXPECT_TRUE(shows("WebView") && shows("telInfo"));
     EXPECT_TRUE(item("snapshots").childItems().isEmpty());
+}
+
+TEST_F(SignUp, EachVisitLoadsTheWebPagesWithNewNumbersInTheirShortestText)
+{
+    KovUtil::seed(18);
+    open(Data::CONTENT_JOIN);
+    advance(0.1s);
+    EXPECT_TRUE(item("WebView").property("url").toString().endsWith("&temp=2.301784545366"));
+    EXPECT_TRUE(item("WebView[1]").property("url").toString().endsWith("&temp=6.446790288918795"));
 }
 
 TEST_F(SignUp, ALiveCheckEmptiesItsFieldWhileSnapshotsStandInForTheWebPages)

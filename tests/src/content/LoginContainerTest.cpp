@@ -134,6 +134,17 @@ TEST_F(Login, ShowsARefusalBesideItsFieldForTwoSeconds)
     EXPECT_TRUE(device.keyring.entries.isEmpty());
 }
 
+TEST_F(Login, ARefusalsToastCoversNoFieldOrButtonBelowIt)
+{
+    for (const auto& [field, below] : {std::pair("ID", "pwText"), std::pair("PW", "loginBtn")}) {
+        service.on("url_loginChk", QString(kRefusal).replace(">PW<", QString(">%1<").arg(field)));
+        launch();
+        logIn();
+        const QRectF toast = rectOf("ErrorForm");
+        EXPECT_FALSE(toast.intersects(rectOf(below))) << field;
+    }
+}
+
 TEST_F(Login, MovesAPasswordOutOfAnOldFileAndKeepsTheRestOfIt)
 {
     writeFile("xml/logInfo.xml",

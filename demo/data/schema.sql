@@ -61,6 +61,20 @@ CREATE TABLE IF NOT EXISTS studied_words (
     PRIMARY KEY (learner, date, word)
 );
 
+-- An older state kept the same history with a flag for scrapped in place of the list. It is
+-- carried over once, and its table goes.
+CREATE TABLE IF NOT EXISTS daily_words (
+    learner INTEGER NOT NULL,
+    date TEXT NOT NULL,
+    word INTEGER NOT NULL,
+    scrapped INTEGER NOT NULL,
+    PRIMARY KEY (learner, date, word)
+);
+INSERT OR IGNORE INTO studied_words (learner, date, word, list)
+    SELECT learner, date, word, CASE WHEN scrapped THEN 1 ELSE 2 END FROM daily_words
+    WHERE learner IN (SELECT id FROM learners);
+DROP TABLE daily_words;
+
 CREATE TABLE IF NOT EXISTS course_dates (
     learner INTEGER NOT NULL REFERENCES learners,
     course INTEGER NOT NULL,

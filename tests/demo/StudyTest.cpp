@@ -161,5 +161,28 @@ TEST_F(Studying, OnlyTheDayOfPairsIsMulti)
     EXPECT_EQ(app.call("selectWordKnown", kAnimals).text("@viewType"), "SINGLE");
 }
 
+// A state made before the history kept its lists by name.
+TEST(History, AnOlderStatesDailyWordsAreCarriedOver)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("state.sqlite");
+    {
+        Database old(path);
+        old.run("DROP TABLE studied_words");
+        old.run("INSERT INTO learners (id, login, password_salt, password_hash, name, mobile, "
+                "wants_sms) VALUES (7, 'minji', '', '', '민지', '01012345678', 0)");
+        old.run("CREATE TABLE daily_words (learner INTEGER NOT NULL, date TEXT NOT NULL, word "
+                "INTEGER NOT NULL, scrapped INTEGER NOT NULL, PRIMARY KEY (learner, date, word))");
+        old.run(
+            "INSERT INTO daily_words VALUES (7, '2026-03-14', 101, 1), (7, '2026-03-14', 102, 0)");
+    }
+    Database now(path);
+    const auto rows = now.rows("SELECT learner, date, word, list FROM studied_words ORDER BY word");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Database::Row{7, "2026-03-14", 101, 1}));
+    EXPECT_EQ(rows[1], (Database::Row{7, "2026-03-14", 102, 2}));
+    EXPECT_FALSE(now.row("SELECT 1 FROM sqlite_master WHERE name = 'daily_words'"));
+}
+
 } // namespace
 } // namespace pelinor::service

@@ -50,13 +50,17 @@ void SequencerGame::addPhraseRow(const QStringList& words)
     const int slotWidth = std::clamp(900 / count - kGap, kNarrowest, 350);
     const std::vector<int> blanked = chooseBlankWords(words);
 
+    // The first centre is cut to a whole point, so that every slot stands on one.
+    const int firstCentre =
+        int((Stage::kWidth - (slotWidth * count + kGap * (count - 1))) / 2. + slotWidth / 2.);
+
     Node& row = add<Node>();
     row.setName("wordRow");
     std::vector<TextField*> fields;
     for (int position = 0; position < count; ++position) {
         Clip& slot = row.add("IdiomText");
         slot.setArtProperty("selectBarW", slotWidth);
-        slot.setX((slotWidth + kGap) * (position - (count - 1) / 2.));
+        slot.setX(firstCentre - Stage::kWidth / 2. + (slotWidth + kGap) * position);
         const bool isBlank = std::ranges::binary_search(blanked, position);
         slot.gotoFrame(isBlank ? DEFAULT_BAR : NONE_BAR);
         if (isBlank)

@@ -71,14 +71,22 @@ TEST_F(PhraseRow, SharesNineHundredPointsAmongItsWordsAndShrinksOnlyARowThatCann
     const auto pitch = [this] {
         return rectOf("IdiomText[1]").center().x() - rectOf("IdiomText").center().x();
     };
-    for (const auto& [words, slotWidth] :
-         {std::pair(2, 350), {3, 260}, {4, 185}, {10, 50}, {11, 41}, {12, 35}, {21, 2}, {30, 2}}) {
+    struct Row {
+        int words;
+        int slotWidth;
+        double firstCentre; // On the stage, cut to a whole number; 0 for a row that is scaled.
+    };
+    const Row rows[]{{2, 350, 373}, {3, 260, 268}, {4, 185, 230}, {10, 50, 163},
+                     {11, 41, 163}, {12, 35, 155}, {21, 2, 148},  {30, 2, 0}};
+    for (const auto& [words, slotWidth, firstCentre] : rows) {
         player.startGame("sequencer", QStringList(words, "go").join(' '));
         EXPECT_EQ(item("IdiomText").property("selectBarW").toInt(), slotWidth) << words;
-        if (words <= 21)
+        if (words <= 21) {
             EXPECT_NEAR(pitch(), slotWidth + 40, 0.01) << words;
-        else
+            EXPECT_EQ(item("IdiomText").mapToScene({}).x(), firstCentre) << words;
+        } else {
             EXPECT_LT(pitch(), slotWidth + 40);
+        }
         EXPECT_TRUE(QRectF(0, 0, 1136, 640).contains(rectOf("wordRow"))) << words;
     }
 }

@@ -18,6 +18,8 @@ DayClear::DayClear()
 {
     child<TopComponent>("topMc");
     tag_.child<KovBtn>("hit").onClick([this] { hideTag(); });
+    // Shown, the tag is on the page only while it fades in or stays: it takes taps all along.
+    tag_.setInputWhileTransparent(true);
 }
 
 void DayClear::setPosition(double x, double y, Id id)

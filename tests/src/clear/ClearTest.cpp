@@ -39,12 +39,20 @@ TEST_F(Clear, TheDayShowsMeaningsScrapsAndLeavesPastTheGroupsEnd)
     EXPECT_EQ(data().dayOrder, "");
 }
 
-TEST_F(Clear, ARowTakesATapBeforeItsTurnToFadeIn)
+TEST_F(Clear, ARowAndTheTagTakeATapBeforeTheyHaveFadedIn)
 {
     open(Data::CONTENT_DAY_CLEAR);
     tapAt(rectOf("DayClearListClip[9]").center());
     advance(0.3s);
     EXPECT_TRUE(showsText("사진을 찍다"));
+
+    // The tag that has just come over the other column takes the tap, not the row beneath it.
+    advance(1s);
+    tap("DayClearListClip[2]");
+    tapAt(rectOf("DayClearTag/hit").center());
+    EXPECT_EQ(text("DayClearTag/meanTxt"), "");
+    advance(0.3s);
+    EXPECT_FALSE(shows("DayClearTag"));
 }
 
 TEST_F(Clear, TheCoursesTotalsCountUpInTurnAndFallSilentOnLeaving)

@@ -10,6 +10,14 @@ namespace {
 
 const QStringList kSpeeds{"slow", "normal", "fast"};
 
+// The learner's key is all that a request needs to act as them, so the screen shows only its
+// last digits: enough to tell two learners apart, and no use to whoever reads them off it.
+QString shownLearnerTag()
+{
+    constexpr int kShownDigits = 4;
+    return data().pIdx.right(kShownDigits);
+}
+
 } // namespace
 
 SetupContainer::SetupContainer() : PageSprite("SetupContainer")
@@ -28,7 +36,7 @@ void SetupContainer::onLoadComplete(const Xml& settings)
 {
     storeUserSettings(settings);
     busy().removeLoading();
-    child<TextField>("verText").setText("ver. " + data().version + '.' + data().pIdx);
+    child<TextField>("verText").setText("ver. " + data().version + '.' + shownLearnerTag());
     wireSlider("musicController", &Data::musicVolume);
     wireSlider("soundController", &Data::soundVolume);
     wireButtons();

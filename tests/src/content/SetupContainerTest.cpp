@@ -25,6 +25,19 @@ protected:
     }
 };
 
+using SettingsScreen = AppTest;
+
+TEST_F(SettingsScreen, ShowsOnlyTheLastDigitsOfTheLearnersKey)
+{
+    service.on("url_loginChk",
+               "<r><returnStatus>PASS</returnStatus><userIdx>5195642644976549344</userIdx></r>");
+    launch();
+    logIn();
+    tap("settingBtn");
+    EXPECT_TRUE(showsText("ver. 8.0.9344"));
+    EXPECT_FALSE(texts().join(' ').contains("51956426449765"));
+}
+
 TEST_F(Settings, EachChangeTakesEffectAndIsSentAndAnUnmovedKnobSendsWhatItsPlaceReads)
 {
     tap("cardBtn_fast");

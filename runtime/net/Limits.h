@@ -26,5 +26,7 @@ inline constexpr double kLongestSoundSeconds = 60;
 inline constexpr qint64 kMostPicturePixels = 4096 * 4096;
 // All decoded pictures still in use together; one that would take them over is not shown.
 inline constexpr qint64 kPictureBudget = 32 << 20;
+// A picture that has to be decoded whole before it is shrunk, at the bytes that this takes.
+inline constexpr qint64 kLargestWholeDecode = 64 << 20;
 
 } // namespace pelinor::limits

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace pelinor::pictures {
 namespace {
@@ -14,6 +15,26 @@ namespace {
 constexpr qint64 kBytesPerPixel = 4;
 
 std::atomic<qint64> inUse = 0;
+
+// The decoder shrinks only 8-bit RGB and RGBA PNGs, and JPEGs, while it reads them. Any other it
+// decodes whole first, at up to 8 bytes a pixel and twice that at 16 bits a channel, so that a
+// 4096-pixel square would cost hundreds of MiB for a moment. Such pictures take turns.
+std::mutex wholeDecodes;
+
+// How much decoding costs beyond the result: nothing for a picture shrunk while it is read.
+qint64 wholeDecodeBytes(const QByteArray& bytes, QSize size)
+{
+    // A PNG's header chunk comes first: its bit depth, colour type and interlace method.
+    const bool isPng = bytes.startsWith("\x89PNG\r\n\x1A\n") && bytes.size() > 28;
+    if (!isPng)
+        return 0;
+    const int depth = uchar(bytes[24]);
+    const int colourType = uchar(bytes[25]);
+    const bool isInterlaced = bytes[28] != 0;
+    if (depth == 8 && (colourType == 2 || colourType == 6) && !isInterlaced)
+        return 0;
+    return qint64(size.width()) * size.height() * (depth == 16 ? 16 : 8);
+}
 
 // Taken before the picture is decoded, so that pictures decoded side by side cannot all pass.
 bool reserve(qint64 bytes)
@@ -73,9 +94,20 @@ QImage decode(QByteArray bytes, QSize largest)
     const qint64 reserved = kBytesPerPixel * fitted.width() * fitted.height();
     if (!reserve(reserved))
         return {};
-    if (fitted != size)
+    std::unique_lock whole(wholeDecodes, std::defer_lock);
+    if (fitted != size) {
+        const qint64 wholeBytes = wholeDecodeBytes(bytes, size);
+        if (wholeBytes > limits::kLargestWholeDecode) {
+            inUse -= reserved;
+            return {};
+        }
+        if (wholeBytes > 0)
+            whole.lock();
         reader.setScaledSize(fitted);
+    }
     QImage image = reader.read();
+    if (whole.owns_lock())
+        whole.unlock();
     if (image.size() != fitted) {
         inUse -= reserved;
         return {};

@@ -143,6 +143,28 @@ TEST_F(Network, APictureIsDecodedNoLargerThanItIsDrawnAndKeepsItsSizeInPoints)
     }
 }
 
+// Grey, palette and 16-bit pictures are decoded whole before they are shrunk.
+TEST(Pictures, OneDecodedWholeIsRefusedWhenItsWholeIsTooLarge)
+{
+    struct Case {
+        QSize size;
+        QImage::Format pixels;
+        bool isShown;
+    };
+    for (const Case& each : std::vector<Case>{{{4096, 4096}, QImage::Format_RGB32, true},
+                                              {{4096, 4096}, QImage::Format_ARGB32, true},
+                                              {{2048, 2048}, QImage::Format_Grayscale8, true},
+                                              {{4096, 4096}, QImage::Format_Grayscale8, false},
+                                              {{1024, 1024}, QImage::Format_RGBA64, true},
+                                              {{2100, 2100}, QImage::Format_RGBA64, false}}) {
+        const QImage picture = pictures::decode(encoded(each.size, "png", each.pixels), {115, 115});
+        EXPECT_EQ(picture.isNull(), !each.isShown) << each.size.width() << " " << each.pixels;
+        if (each.isShown) {
+            EXPECT_EQ(picture.size(), QSize(115, 115));
+        }
+    }
+}
+
 TEST(Pictures, AllThatAreKeptStayWithinOneBudget)
 {
     const QByteArray fourMebibytes = encoded({1024, 1024}, "png");

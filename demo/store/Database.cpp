@@ -25,6 +25,39 @@ Database::Database(const QString& path)
         if (!statement.trimmed().isEmpty())
             run(statement.constData());
     }
+    replaceGuessableKeys();
+}
+
+// An older version named learners and study records by nine-digit numbers, which a client can
+// find by trying them. Each such key gets a random one in its place; a learner is given the new
+// one at the next login, and an episode still open under an old one fails like a lost connection.
+void Database::replaceGuessableKeys()
+{
+    constexpr const char* kLearnerColumns[] = {
+        "UPDATE learners SET id = ?1 WHERE id = ?2",
+        "UPDATE cells SET learner = ?1 WHERE learner = ?2",
+        "UPDATE records SET learner = ?1 WHERE learner = ?2",
+        "UPDATE listed_words SET learner = ?1 WHERE learner = ?2",
+        "UPDATE studied_words SET learner = ?1 WHERE learner = ?2",
+        "UPDATE course_dates SET learner = ?1 WHERE learner = ?2",
+    };
+    const auto learners = rows("SELECT id FROM learners WHERE id BETWEEN 1 AND 999999999");
+    const auto records = rows("SELECT id FROM records WHERE id BETWEEN 1 AND 999999999");
+    if (learners.empty() && records.empty())
+        return;
+    transact([&] {
+        // The learner's rows point at it, and are moved one table at a time.
+        run("PRAGMA defer_foreign_keys = ON");
+        for (const Row& learner : learners) {
+            const Key key = unusedKey("SELECT 1 FROM learners WHERE id = ?");
+            for (const char* update : kLearnerColumns)
+                run(update, {key, learner[0]});
+        }
+        for (const Row& record : records) {
+            run("UPDATE records SET id = ? WHERE id = ?",
+                {unusedKey("SELECT 1 FROM records WHERE id = ?"), record[0]});
+        }
+    });
 }
 
 void Database::run(const char* sql, const QVariantList& values)

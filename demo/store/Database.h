@@ -31,6 +31,8 @@ public:
     Key unusedKey(const char* query);
 
 private:
+    void replaceGuessableKeys();
+
     // Qt keeps connections in a registry, which they may leave only when no handle is left.
     struct Registration {
         QString name;

@@ -44,6 +44,36 @@ TEST_F(Account, LearnersAndRecordsGoByKeysOfSixtyFourRandomBits)
     }
 }
 
+TEST_F(Account, KeysThatAnOlderVersionMadeAreReplacedAtStart)
+{
+    const auto keyOf = [](const std::string& text) {
+        return qint64(QString::fromStdString(text).toULongLong());
+    };
+    const qint64 record = keyOf(app.openEpisode(kAnimals, 1).substr(sizeof("logCellSubIdx")));
+    const qint64 learner = keyOf(app.logIn("minji").text("userIdx"));
+    app.call("scrapAct", "vocaIdx=101&isScraped=Y");
+    database.transact([&] { // As an older version left them: nine digits.
+        database.run("PRAGMA defer_foreign_keys = ON");
+        database.run("UPDATE learners SET id = 123456789 WHERE id = ?", {learner});
+        database.run("UPDATE listed_words SET learner = 123456789 WHERE learner = ?", {learner});
+        database.run("UPDATE records SET learner = 123456789, id = 987654321 WHERE id = ?",
+                     {record});
+    });
+
+    const Database reopened(folder.filePath("test.sqlite"));
+    EXPECT_EQ(app.call("setUp", "pIdx=123456789").status, 400);
+    EXPECT_EQ(app.call("wordSummary", "logCellSubIdx=987654321&rLife=3").status, 400);
+    const std::string key = app.logIn("minji").text("userIdx");
+    EXPECT_GE(QString::fromStdString(key).toULongLong(), quint64(1) << 40) << key;
+    const auto count = [&](const char* query) {
+        return database.row(query, {keyOf(key)})->front().toInt();
+    };
+    EXPECT_EQ(count("SELECT count(*) FROM listed_words WHERE learner = ?"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM records WHERE learner = ? AND id NOT BETWEEN 1 AND "
+                    "999999999"),
+              1);
+}
+
 TEST_F(Account, SignUpKeepsToTheFormsRules)
 {
     const std::string pass = std::string("&mInfoSMS=N&mPass=") + Client::kDigest;

@@ -177,10 +177,12 @@ TEST(History, AnOlderStatesDailyWordsAreCarriedOver)
             "INSERT INTO daily_words VALUES (7, '2026-03-14', 101, 1), (7, '2026-03-14', 102, 0)");
     }
     Database now(path);
+    // The learner's guessable id is replaced at the same start.
+    const QVariant minji = now.row("SELECT id FROM learners WHERE login = 'minji'")->front();
     const auto rows = now.rows("SELECT learner, date, word, list FROM studied_words ORDER BY word");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], (Database::Row{7, "2026-03-14", 101, 1}));
-    EXPECT_EQ(rows[1], (Database::Row{7, "2026-03-14", 102, 2}));
+    EXPECT_EQ(rows[0], (Database::Row{minji, "2026-03-14", 101, 1}));
+    EXPECT_EQ(rows[1], (Database::Row{minji, "2026-03-14", 102, 2}));
     EXPECT_FALSE(now.row("SELECT 1 FROM sqlite_master WHERE name = 'daily_words'"));
 }
 

@@ -24,6 +24,6 @@ int main(int argc, char* argv[])
     MemorySweeper sweeper(window);
     window.setTitle("Pelinor");
     window.setIcon(QIcon(":/pictures/app-icon.svg"));
-    window.show();
+    stage().openWindow();
     return QGuiApplication::exec();
 }

@@ -49,6 +49,26 @@ Stage::~Stage()
     keyboard_->stop();
 }
 
+QSize Stage::openingSize(QSize room)
+{
+    if (room.isEmpty())
+        return {kWidth, kHeight};
+    const double scale =
+        std::min({1.0, double(room.width()) / kWidth, double(room.height()) / kHeight});
+    return {int(kWidth * scale), int(kHeight * scale)};
+}
+
+void Stage::openWindow()
+{
+    if (const QScreen* screen = window_->screen()) {
+        const QRect room = screen->availableGeometry();
+        QRect place({}, openingSize(room.size()));
+        place.moveCenter(room.center());
+        window_->setGeometry(place);
+    }
+    window_->show();
+}
+
 void Stage::fitWindow()
 {
     const QSizeF room = window_->size();

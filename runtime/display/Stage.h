@@ -46,6 +46,12 @@ public:
     const PointerRouter& router() const { return *router_; }
     SoftKeyboard& keyboard() { return *keyboard_; }
 
+    // The window to open in a room of this size: the stage's own size, shrunk to the stage's shape
+    // where the room is smaller, so that no part of the stage starts off the screen.
+    static QSize openingSize(QSize room);
+    // Shows the window at its opening size, in the middle of its screen.
+    void openWindow();
+
     double pixelRatio() const;
     // The pixels that so many points of the stage take at most: in the largest window that a
     // screen allows, and never fewer than in this window or one point to a pixel.

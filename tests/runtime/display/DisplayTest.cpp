@@ -5,6 +5,7 @@
 #include "runtime/display/TextField.h"
 
 #include <QQuickWindow>
+#include <QScreen>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace pelinor {
@@ -40,6 +41,19 @@ TEST_F(Display, InputBubblesAndAClickNeedsPressAndReleaseOnOneNodeAtAnyWindowSiz
     drag({130, 130}, {300, 130});
     EXPECT_EQ(takeHeard(), (QStringList{"PRESS button", "PRESS row", "ROLL_OUT button",
                                         "ROLL_OUT row", "RELEASE row"}));
+}
+
+TEST_F(Display, TheWindowOpensInTheStagesShapeAndNoLargerThanItsScreen)
+{
+    EXPECT_EQ(Stage::openingSize({1920, 1080}), QSize(1136, 640));
+    EXPECT_EQ(Stage::openingSize({1136, 640}), QSize(1136, 640));
+    EXPECT_EQ(Stage::openingSize({800, 600}), QSize(800, 450));
+    EXPECT_EQ(Stage::openingSize({1200, 400}), QSize(710, 400));
+
+    stage().openWindow();
+    const QRect room = stage().window().screen()->availableGeometry();
+    ASSERT_LT(room.width(), Stage::kWidth) << "this needs a screen narrower than the stage";
+    EXPECT_EQ(stage().window().size(), Stage::openingSize(room.size()));
 }
 
 TEST_F(Display, ATouchIsRoutedLikeTheMouse)

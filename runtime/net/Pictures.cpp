@@ -16,24 +16,42 @@ constexpr qint64 kBytesPerPixel = 4;
 
 std::atomic<qint64> inUse = 0;
 
-// The decoder shrinks only 8-bit RGB and RGBA PNGs, and JPEGs, while it reads them. Any other it
-// decodes whole first, at up to 8 bytes a pixel and twice that at 16 bits a channel, so that a
-// 4096-pixel square would cost hundreds of MiB for a moment. Such pictures take turns.
+// The decoder shrinks only 8-bit RGB and RGBA PNGs, and baseline JPEGs, while it reads them. Any
+// other PNG it decodes whole first, at up to 8 bytes a pixel and twice that at 16 bits a channel,
+// and a progressive JPEG keeps the coefficients of all its pixels until its last scan, at up to 6
+// bytes a pixel. A 4096-pixel square would cost hundreds of MiB for a moment, so such pictures
+// take turns.
 std::mutex wholeDecodes;
+
+// Whether one of the frame markers of a progressive JPEG comes before the first scan.
+bool isProgressiveJpeg(const QByteArray& bytes)
+{
+    for (qsizetype at = 2; at + 4 <= bytes.size() && uchar(bytes[at]) == 0xFF;) {
+        const uchar marker = uchar(bytes[at + 1]);
+        if (marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE)
+            return true;
+        if (marker == 0xDA)
+            return false;
+        at += 2 + (uchar(bytes[at + 2]) << 8 | uchar(bytes[at + 3]));
+    }
+    return false;
+}
 
 // How much decoding costs beyond the result: nothing for a picture shrunk while it is read.
 qint64 wholeDecodeBytes(const QByteArray& bytes, QSize size)
 {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (bytes.startsWith("\xFF\xD8"))
+        return isProgressiveJpeg(bytes) ? pixels * 6 : 0;
     // A PNG's header chunk comes first: its bit depth, colour type and interlace method.
-    const bool isPng = bytes.startsWith("\x89PNG\r\n\x1A\n") && bytes.size() > 28;
-    if (!isPng)
+    if (bytes.size() <= 28)
         return 0;
     const int depth = uchar(bytes[24]);
     const int colourType = uchar(bytes[25]);
     const bool isInterlaced = bytes[28] != 0;
     if (depth == 8 && (colourType == 2 || colourType == 6) && !isInterlaced)
         return 0;
-    return qint64(size.width()) * size.height() * (depth == 16 ? 16 : 8);
+    return pixels * (depth == 16 ? 16 : 8);
 }
 
 // Taken before the picture is decoded, so that pictures decoded side by side cannot all pass.

@@ -5,6 +5,7 @@
 #include "runtime/net/Xml.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 
 namespace pelinor {
 namespace {
@@ -143,7 +144,18 @@ TEST_F(Network, APictureIsDecodedNoLargerThanItIsDrawnAndKeepsItsSizeInPoints)
     }
 }
 
-// Grey, palette and 16-bit pictures are decoded whole before they are shrunk.
+QByteArray progressiveJpeg(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image);
+    return buffer.data();
+}
+
+// Grey, palette and 16-bit PNGs, and progressive JPEGs, are decoded whole before they are shrunk.
 TEST(Pictures, OneDecodedWholeIsRefusedWhenItsWholeIsTooLarge)
 {
     struct Case {
@@ -163,6 +175,9 @@ TEST(Pictures, OneDecodedWholeIsRefusedWhenItsWholeIsTooLarge)
             EXPECT_EQ(picture.size(), QSize(115, 115));
         }
     }
+    EXPECT_EQ(pictures::decode(encoded({4096, 4096}, "jpeg"), {115, 115}).size(), QSize(115, 115));
+    EXPECT_EQ(pictures::decode(progressiveJpeg({2048, 2048}), {115, 115}).size(), QSize(115, 115));
+    EXPECT_TRUE(pictures::decode(progressiveJpeg({4096, 4096}), {115, 115}).isNull());
 }
 
 TEST(Pictures, AllThatAreKeptStayWithinOneBudget)

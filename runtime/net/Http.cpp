@@ -149,21 +149,81 @@ std::vector<Http::InFlight> Http::inFlight() const
     return found;
 }
 
+// One picture's download and decoding, and all who wait for it. Like every job, it lives through
+// the steps that it owns, and it ends when the picture comes or when nobody waits any more.
+class Http::SharedPicture : public Sequence {
+public:
+    class Wait : public Job {
+    public:
+        Wait(SharedPicture& picture, std::function<void(QImage)> done)
+            : picture_(&picture), done_(std::move(done))
+        {
+        }
+
+        void deliver(const QImage& image)
+        {
+            const auto done = std::move(done_);
+            picture_ = nullptr;
+            cancel();
+            done(image);
+        }
+
+    private:
+        void onCancel() override
+        {
+            if (SharedPicture* picture = std::exchange(picture_, nullptr))
+                picture->endIfAbandoned();
+        }
+
+        SharedPicture* picture_;
+        std::function<void(QImage)> done_;
+    };
+
+    std::shared_ptr<Wait> await(std::function<void(QImage)> done)
+    {
+        return waits_.emplace_back(std::make_shared<Wait>(*this, std::move(done)));
+    }
+
+    void deliver(const QImage& image)
+    {
+        const auto waits = std::exchange(waits_, {});
+        cancel();
+        for (const auto& wait : waits) {
+            if (wait->isActive())
+                wait->deliver(image);
+        }
+    }
+
+private:
+    void endIfAbandoned()
+    {
+        if (std::ranges::none_of(waits_, &Wait::isActive))
+            cancel();
+    }
+
+    std::vector<std::shared_ptr<Wait>> waits_;
+};
+
 Handle Http::getPicture(Object& owner, const QString& address, QSize largest,
                         std::function<void(QImage)> done)
 {
-    const auto load = std::make_shared<Sequence>();
-    const auto deliver = [load, done = std::move(done)](QImage image) {
-        load->cancel();
-        done(std::move(image));
-    };
-    get(load->steps, address, [load, largest, deliver](Body body) {
-        const auto decode = [bytes = body.value_or(QByteArray()), largest] {
-            return pictures::decode(bytes, largest);
-        };
-        workers().run(load->steps, Workers::Parallel, decode, deliver);
-    });
-    return owner.own(load);
+    if (owner.isDestroyed())
+        return {};
+    const QString key = QString("%1x%2 %3").arg(largest.width()).arg(largest.height()).arg(address);
+    auto picture = pictures_.value(key).lock();
+    if (!picture || !picture->isActive()) {
+        pictures_.removeIf([](const auto& each) { return each.value().expired(); });
+        picture = std::make_shared<SharedPicture>();
+        pictures_.insert(key, picture);
+        get(picture->steps, address, [picture, largest](Body body) {
+            const auto decode = [bytes = body.value_or(QByteArray()), largest] {
+                return pictures::decode(bytes, largest);
+            };
+            workers().run(picture->steps, Workers::Parallel, decode,
+                          [picture](const QImage& image) { picture->deliver(image); });
+        });
+    }
+    return owner.own(picture->await(std::move(done)));
 }
 
 } // namespace pelinor

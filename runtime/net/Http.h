@@ -7,6 +7,7 @@
 #include "runtime/net/Limits.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QUrl>
 
@@ -37,7 +38,8 @@ public:
     Handle get(Object& owner, const QString& address, std::function<void(Body)> done,
                HttpOptions options = {});
     // A PNG or JPEG picture, decoded off the app's thread to fit within `largest` pixels; a null
-    // image on failure (see pictures::decode).
+    // image on failure (see pictures::decode). Those who ask for the same picture at the same size
+    // while it is coming share one download and one decoding, and so one copy of its pixels.
     Handle getPicture(Object& owner, const QString& address, QSize largest,
                       std::function<void(QImage)> done);
     struct InFlight {
@@ -48,9 +50,11 @@ public:
 
 private:
     class Transfer;
+    class SharedPicture;
 
     std::unique_ptr<QNetworkAccessManager> network_;
     std::vector<std::weak_ptr<Transfer>> transfers_;
+    QHash<QString, std::weak_ptr<SharedPicture>> pictures_; // Coming, by size and address.
 };
 
 } // namespace pelinor

@@ -111,6 +111,35 @@ TEST_F(Network, AReplyThatTricklesInFailsWhenItsTimeIsUpUnlessGivenLonger)
     EXPECT_EQ(answer, Http::Body(body));
 }
 
+TEST_F(Network, ThoseWhoAskForOnePictureMeanwhileShareItsDownloadAndPixels)
+{
+    service.on("a", encoded({300, 200}, "png"));
+    std::vector<QImage> got(4);
+    const auto ask = [&](size_t who, QSize largest) {
+        return http().getPicture(rootOwner(), address, largest,
+                                 [&got, who](const QImage& image) { got[who] = image; });
+    };
+    ask(0, {4096, 4096});
+    const Handle leaving = ask(1, {4096, 4096});
+    ask(2, {4096, 4096});
+    ask(3, {100, 100});
+    leaving.cancel();
+    settle();
+    EXPECT_EQ(service.requests.size(), 2u); // One for each size.
+    EXPECT_EQ(got[0].size(), QSize(300, 200));
+    EXPECT_TRUE(got[1].isNull());
+    EXPECT_TRUE(got[0].constBits() == got[2].constBits());
+    EXPECT_EQ(got[3].size(), QSize(100, 67));
+
+    // Once all have left, nothing comes; a later ask starts afresh.
+    ask(1, {4096, 4096}).cancel();
+    settle();
+    EXPECT_TRUE(got[1].isNull());
+    ask(1, {4096, 4096});
+    settle();
+    EXPECT_EQ(got[1].size(), QSize(300, 200));
+}
+
 TEST_F(Network, OnlyWholePngAndJpegPicturesOfASaneSizeLoad)
 {
     for (const char* format : {"png", "jpeg"}) {

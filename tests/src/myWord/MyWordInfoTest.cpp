@@ -202,6 +202,35 @@ TEST_F(CardReview, TheCountdownWaitsForTheLearnerTheBackgroundAndTheVideo)
     EXPECT_EQ(frame("cover"), 6);
 }
 
+TEST_F(CardReview, ACountdownEndingDuringTheLastMoveLeavesForTheList)
+{
+    data().cardAuto = 1;
+    data().cardSpeed = 2;
+    review(1);
+    advance(4.7s);
+    tap("boxBtn"); // The countdown runs out 0.3 s later.
+    advance(0.6s);
+    EXPECT_TRUE(showsText("스크랩 단어가 없습니다."));
+    advance(1.8s);
+    EXPECT_FALSE(showsText("단어 리스트의 마지막입니다."));
+    advance(2s);
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
+}
+
+TEST_F(CardReview, TheListButtonWaitsForAMoveToBeSent)
+{
+    review(3);
+    advance(0.5s);
+    tap("boxBtn");
+    tap("listBtn");
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORDCARD);
+    advance(0.5s);
+    EXPECT_EQ(service.queries("url_scrapAct"),
+              QStringList{"pIdx=123&vocaIdx=1&isScraped=N&deviceType=AD"});
+    tap("listBtn");
+    EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
+}
+
 TEST_F(CardReview, ASwipeCallsOffThePendingStep)
 {
     reviewByItself(2);

@@ -38,7 +38,7 @@ void logIn(Call& call)
     const auto id = accounts.idOf(login);
     if (!id)
         throw Refusal{"등록되지 않은 아이디입니다.", Refusal::Shown::BesideId};
-    if (!call.logins.admits(*id)) {
+    if (!call.logins.admits(*id, call.client)) {
         throw Refusal{"로그인 시도가 너무 많습니다. 잠시 후 다시 시도해 주세요.",
                       Refusal::Shown::BesidePassword};
     }
@@ -47,10 +47,10 @@ void logIn(Call& call)
         {call.query.text("mPW").toUtf8(), stored.salt,
          [id = *id, stored](Call& call, const QByteArray& hash) {
              if (hash != stored.hash) {
-                 call.logins.fail(id);
+                 call.logins.fail(id, call.client);
                  throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
              }
-             call.logins.succeed(id);
+             call.logins.succeed(id, call.client);
              call.reply.add("userIdx", id.text());
          }});
 }

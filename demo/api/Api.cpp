@@ -123,7 +123,8 @@ void Api::run(const Asked& asked, const std::function<void(Call&)>& step)
 {
     try {
         Reply xml("PASS");
-        Call call(database_, catalog_, site_, logins_, asked.query, today_(), xml.root());
+        Call call(database_, catalog_, site_, logins_, asked.query, asked.client, today_(),
+                  xml.root());
         database_.transact([&] { step(call); });
         if (auto hashing = call.takeHashing()) {
             hasher_.hash(hashing->digest, hashing->salt,

@@ -8,6 +8,7 @@
 #include "study/Study.h"
 
 #include <QDir>
+#include <QHostAddress>
 
 namespace pelinor::service {
 
@@ -32,9 +33,9 @@ public:
     };
 
     Call(Database& database, const Catalog& catalog, const Site& site, LoginThrottle& logins,
-         Query query, QDate today, Element reply)
+         Query query, QHostAddress client, QDate today, Element reply)
         : database(database), catalog(catalog), site(site), logins(logins), query(std::move(query)),
-          reply(reply), today_(today)
+          client(std::move(client)), reply(reply), today_(today)
     {
     }
 
@@ -43,6 +44,7 @@ public:
     const Site& site;
     LoginThrottle& logins;
     const Query query;
+    const QHostAddress client; // Where the request came from.
     Element reply;
 
     // The reply waits for `then`.

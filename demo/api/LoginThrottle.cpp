@@ -7,50 +7,153 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kFreeFailures = 5;
 constexpr std::chrono::steady_clock::duration kStreakGap = 1min;
 constexpr std::chrono::steady_clock::duration kFirstWait = 1s;
 constexpr std::chrono::steady_clock::duration kLongestWait = 5min;
+// Past this many entries, a table drops what it can. Each failure costs a hash, so the streaks
+// that still count number far fewer, and only a flood of logins as many learners can fill the
+// known addresses.
+constexpr qsizetype kRemembered = 10'000;
+constexpr qsizetype kKnownClients = 4;
+
+// Drops the older half of the entries that `since` gives a time; it gives none for those to keep.
+template <class Of, class Entry, class Since>
+void dropOlderHalf(QHash<Of, Entry>& table, Since since)
+{
+    std::vector<std::pair<std::chrono::steady_clock::time_point, Of>> ages;
+    for (auto entry = table.cbegin(); entry != table.cend(); ++entry) {
+        if (const auto time = since(entry.value()))
+            ages.emplace_back(*time, entry.key());
+    }
+    const auto half = ages.begin() + qsizetype(ages.size() / 2);
+    std::ranges::nth_element(ages, half, {}, &decltype(ages)::value_type::first);
+    for (auto age = ages.begin(); age != half; ++age)
+        table.remove(age->second);
+}
 
 } // namespace
 
-LoginThrottle::Streak& LoginThrottle::streakOf(Key learner)
+template <class Of>
+bool LoginThrottle::Streaks<Of>::isOver(const Streak& streak, TimePoint now) const
 {
-    Streak& streak = streaks_[learner];
-    const auto quietSince = std::max(streak.lastFailure, streak.waitEnds);
-    if (streak.judged == 0 && streak.failures > 0 && clock_() - quietSince > kStreakGap)
-        streak = {};
-    return streak;
+    return streak.judged == 0 && now - streak.quietSince() > kStreakGap;
 }
 
-bool LoginThrottle::admits(Key learner)
+template <class Of>
+bool LoginThrottle::Streaks<Of>::admits(const Of& of, TimePoint now)
 {
-    Streak& streak = streakOf(learner);
-    if (clock_() < streak.waitEnds ||
-        (streak.failures + streak.judged >= kFreeFailures && streak.judged > 0))
+    const auto found = streaks_.find(of);
+    if (found == streaks_.end())
+        return true;
+    if (isOver(*found, now)) {
+        streaks_.erase(found);
+        return true;
+    }
+    return now >= found->waitEnds &&
+           !(found->failures + found->judged >= freeFailures_ && found->judged > 0);
+}
+
+template <class Of>
+void LoginThrottle::Streaks<Of>::begin(const Of& of, TimePoint now)
+{
+    if (streaks_.size() >= kRemembered && !streaks_.contains(of)) {
+        streaks_.removeIf([&](const auto& entry) { return isOver(entry.value(), now); });
+        if (streaks_.size() >= kRemembered) {
+            dropOlderHalf(streaks_, [](const Streak& streak) {
+                return streak.judged == 0 ? std::optional(streak.quietSince()) : std::nullopt;
+            });
+        }
+    }
+    ++streaks_[of].judged;
+}
+
+template <class Of>
+void LoginThrottle::Streaks<Of>::fail(const Of& of, TimePoint now)
+{
+    Streak& streak = streaks_[of];
+    --streak.judged;
+    streak.lastFailure = now;
+    if (++streak.failures < freeFailures_)
+        return;
+    const int doublings = std::min(streak.failures - freeFailures_, 16);
+    streak.waitEnds = now + std::min(kFirstWait * (1 << doublings), kLongestWait);
+}
+
+template <class Of>
+void LoginThrottle::Streaks<Of>::pass(const Of& of)
+{
+    Streak& streak = streaks_[of];
+    if (--streak.judged == 0 && streak.failures == 0)
+        streaks_.remove(of);
+}
+
+template <class Of>
+void LoginThrottle::Streaks<Of>::forget(const Of& of)
+{
+    Streak& streak = streaks_[of];
+    if (--streak.judged == 0)
+        streaks_.remove(of);
+    else
+        streak = {.judged = streak.judged};
+}
+
+bool LoginThrottle::isKnown(Key learner, const QHostAddress& client) const
+{
+    const auto found = known_.find(learner);
+    return found != known_.end() && found->clients.contains(client);
+}
+
+void LoginThrottle::remember(Key learner, const QHostAddress& client, TimePoint now)
+{
+    if (known_.size() >= kRemembered && !known_.contains(learner))
+        dropOlderHalf(known_, [](const Known& known) { return std::optional(known.lastLogin); });
+    Known& known = known_[learner];
+    known.clients.removeOne(client);
+    known.clients.prepend(client);
+    known.clients.resize(std::min(known.clients.size(), kKnownClients));
+    known.lastLogin = now;
+}
+
+bool LoginThrottle::admits(Key learner, const QHostAddress& client)
+{
+    const auto now = clock_();
+    // Each of the three is asked, so that each drops its streak if it is over.
+    const bool pairAdmits = ofPair_.admits({learner, client}, now);
+    const bool clientAdmits = ofClient_.admits(client, now);
+    const bool learnerAdmits = ofLearner_.admits(learner, now);
+    if (!pairAdmits || !((clientAdmits && learnerAdmits) || isKnown(learner, client)))
         return false;
-    ++streak.judged;
+    ofPair_.begin({learner, client}, now);
+    ofClient_.begin(client, now);
+    ofLearner_.begin(learner, now);
     return true;
 }
 
-void LoginThrottle::fail(Key learner)
+void LoginThrottle::fail(Key learner, const QHostAddress& client)
 {
-    Streak& streak = streaks_[learner];
-    --streak.judged;
-    streak.lastFailure = clock_();
-    if (++streak.failures < kFreeFailures)
-        return;
-    const int doublings = std::min(streak.failures - kFreeFailures, 16);
-    streak.waitEnds = streak.lastFailure + std::min(kFirstWait * (1 << doublings), kLongestWait);
+    const auto now = clock_();
+    ofPair_.fail({learner, client}, now);
+    ofClient_.fail(client, now);
+    ofLearner_.fail(learner, now);
 }
 
-void LoginThrottle::succeed(Key learner)
+// A success ends only the streak of the ID at that address: else a guesser could end the streak of
+// his address by logging in to an account of his own, and each of the learner's logins would give
+// a guesser elsewhere free tries at the ID.
+void LoginThrottle::succeed(Key learner, const QHostAddress& client)
 {
-    Streak& streak = streaks_[learner];
-    if (--streak.judged == 0)
-        streaks_.remove(learner);
-    else
-        streak = {.judged = streak.judged};
+    ofPair_.forget({learner, client});
+    ofClient_.pass(client);
+    ofLearner_.pass(learner);
+    remember(learner, client, clock_());
+}
+
+qsizetype LoginThrottle::remembered() const
+{
+    qsizetype clients = 0;
+    for (const Known& known : known_)
+        clients += known.clients.size();
+    return ofPair_.size() + ofClient_.size() + ofLearner_.size() + clients;
 }
 
 } // namespace pelinor::service

@@ -1,12 +1,17 @@
-// Slows down whoever guesses a learner's password. A streak of failed logins, each within a minute
-// of the one before, earns the ID a wait after the fifth, which doubles with every further failure
-// up to a few minutes. A success, or a quiet minute after the wait, ends the streak. So guessing
-// becomes slow, while the learner is never locked out for good.
+// Slows down whoever guesses passwords, without keeping the learner out. Failed logins are counted
+// in streaks, each failure within a minute of the one before: those for one ID from one address,
+// those from one address for any ID, and those for one ID from any address. Past a streak's free
+// failures, the next try must wait 1 s, and each further failure doubles that up to a few minutes;
+// a try refused meanwhile is not judged and changes nothing. An address that has logged in as a
+// learner before answers only to its own streak for that ID, so that a guesser elsewhere, even at
+// many addresses, slows down everybody but the learner. A success, or a quiet minute after the
+// wait, ends the streak of the ID at that address, so nobody is locked out for good.
 #pragma once
 
 #include "store/Key.h"
 
 #include <QHash>
+#include <QHostAddress>
 
 #include <chrono>
 #include <functional>
@@ -19,24 +24,73 @@ public:
 
     explicit LoginThrottle(Clock clock) : clock_(std::move(clock)) {}
 
-    // Whether a try for the learner may be judged now. Each admitted try must end in one of the two
-    // below. While a streak is long, only one try at a time is judged.
-    bool admits(Key learner);
-    void fail(Key learner);
-    void succeed(Key learner);
+    // Whether a try for the learner from the client may be judged now. Each admitted try must end
+    // in one of the two below. While a streak is long, only one of its tries is judged at a time.
+    bool admits(Key learner, const QHostAddress& client);
+    void fail(Key learner, const QHostAddress& client);
+    void succeed(Key learner, const QHostAddress& client);
+
+    // The streaks and known addresses held, which a flood must not grow without end.
+    qsizetype remembered() const;
 
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
+
     struct Streak {
         int failures = 0;
         int judged = 0; // Tries admitted and not yet ended.
-        std::chrono::steady_clock::time_point lastFailure;
-        std::chrono::steady_clock::time_point waitEnds;
+        TimePoint lastFailure;
+        TimePoint waitEnds;
+
+        TimePoint quietSince() const { return std::max(lastFailure, waitEnds); }
     };
 
-    Streak& streakOf(Key learner);
+    // The streaks of one kind. Ended ones are dropped once there are many, so that a flood of
+    // addresses or IDs holds only what the hashing of its failures allows.
+    template <class Of>
+    class Streaks {
+    public:
+        explicit Streaks(int freeFailures) : freeFailures_(freeFailures) {}
+
+        bool admits(const Of& of, TimePoint now);
+        void begin(const Of& of, TimePoint now);
+        void fail(const Of& of, TimePoint now);
+        void pass(const Of& of);   // The try ends well; the streak goes on.
+        void forget(const Of& of); // The try ends well, and so does the streak.
+        qsizetype size() const { return streaks_.size(); }
+
+    private:
+        bool isOver(const Streak& streak, TimePoint now) const;
+
+        int freeFailures_;
+        QHash<Of, Streak> streaks_;
+    };
+
+    struct Pair {
+        Key learner;
+        QHostAddress client;
+
+        bool operator==(const Pair&) const = default;
+        friend size_t qHash(const Pair& pair, size_t seed = 0)
+        {
+            return qHashMulti(seed, pair.learner, pair.client);
+        }
+    };
+
+    // The latest few addresses that each learner logged in from.
+    struct Known {
+        QList<QHostAddress> clients;
+        TimePoint lastLogin;
+    };
+
+    bool isKnown(Key learner, const QHostAddress& client) const;
+    void remember(Key learner, const QHostAddress& client, TimePoint now);
 
     Clock clock_;
-    QHash<Key, Streak> streaks_;
+    Streaks<Pair> ofPair_{5};
+    Streaks<QHostAddress> ofClient_{10};
+    Streaks<Key> ofLearner_{10};
+    QHash<Key, Known> known_;
 };
 
 } // namespace pelinor::service

@@ -1,8 +1,10 @@
-// Logins while others guess: the guessing is slowed down, and nobody else waits for its hashes.
+// Logins while others guess: the guessing is slowed down, the learner still gets in, and nobody
+// else waits for its hashes.
 #include "ServiceFixture.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
+#include <QTcpSocket>
 
 namespace pelinor::service {
 namespace {
@@ -11,10 +13,36 @@ using namespace std::chrono_literals;
 
 class Logins : public ServiceFixture {
 protected:
-    // The message of a refusal, or PASS.
+    // The message of a refusal, or PASS. The app's own logins come from 127.0.0.1.
     std::string logIn(const std::string& login, const std::string& digest)
     {
-        const Response reply = app.call("loginChk", "mID=" + login + "&mPW=" + digest);
+        return outcome(app.call("loginChk", "mID=" + login + "&mPW=" + digest));
+    }
+
+    // The same from another address: all of 127.0.0.0/8 is the loopback.
+    std::string logInFrom(const QString& address, const std::string& login,
+                          const std::string& digest)
+    {
+        const QUrl url(app.table().text("*/url_loginChk").c_str());
+        QTcpSocket socket;
+        EXPECT_TRUE(socket.bind(QHostAddress(address)));
+        QByteArray received;
+        QEventLoop loop;
+        QObject::connect(&socket, &QTcpSocket::connected, [&] {
+            socket.write(QByteArray::fromStdString(
+                "GET " + url.path().toStdString() + "?mID=" + login + "&mPW=" + digest +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        });
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+        socket.connectToHost(url.host(), quint16(url.port()));
+        loop.exec();
+        return outcome({200, received.mid(received.indexOf("\r\n\r\n") + 4)});
+    }
+
+    static std::string outcome(const Response& reply)
+    {
         const std::string status = reply.text("returnStatus");
         return status == "PASS" ? status : reply.text("errorMsg/displayMsg");
     }
@@ -47,6 +75,51 @@ TEST_F(Logins, FailuresInQuickSuccessionMakeTheIdWaitLongerEachTime)
         now += later;
         EXPECT_EQ(logIn("minji", digest), refusal);
     }
+}
+
+// Whenever its wait ends, the guesser tries again, and the learner logs in each time at once.
+TEST_F(Logins, TheLearnerGetsInFromItsAddressWhileAnotherKeepsGuessing)
+{
+    std::map<std::string, int> guesses;
+    for (const auto wait : {0s, 1s, 2s, 4s, 8s}) {
+        now += wait;
+        for (int each = 0; each < 6; ++each)
+            ++guesses[logInFrom("127.0.0.2", "minji", kWrong)];
+        EXPECT_EQ(logIn("minji", kRight), "PASS");
+    }
+    EXPECT_EQ(guesses, (std::map<std::string, int>{{kWrongPassword, 9}, {kTooMany, 21}}));
+    EXPECT_EQ(logIn("minji", kWrong),
+              kWrongPassword); // The guesser's failures hold up none of the learner's.
+}
+
+// Two tries from each of twenty addresses, none of which the ID logged in from: ten are judged. An
+// address new to the ID is refused even the right password, which the guesser can't tell apart.
+TEST_F(Logins, GuessesAtOneIdFromManyAddressesAreSlowedDownButNotTheLearner)
+{
+    std::map<std::string, int> guesses;
+    for (int address = 10; address < 30; ++address) {
+        for (int each = 0; each < 2; ++each)
+            ++guesses[logInFrom(QString("127.0.0.%1").arg(address), "minji", kWrong)];
+    }
+    EXPECT_EQ(guesses, (std::map<std::string, int>{{kWrongPassword, 10}, {kTooMany, 30}}));
+    EXPECT_EQ(logInFrom("127.0.0.30", "minji", kRight), kTooMany);
+    EXPECT_EQ(logIn("minji", kRight), "PASS");
+}
+
+// One wrong try at each of twenty IDs from one address: ten are judged, and others still log in.
+TEST_F(Logins, GuessesAtManyIdsFromOneAddressAreSlowedDown)
+{
+    Accounts accounts(database);
+    std::map<std::string, int> guesses;
+    for (int account = 0; account < 20; ++account) {
+        const QString login = QString("guess%1").arg(account);
+        accounts.create({.login = login, .digest = {}, .name = "Kim", .mobile = "01012345678"},
+                        {"salt", "hash"});
+        ++guesses[logInFrom("127.0.0.2", login.toStdString(), kWrong)];
+    }
+    EXPECT_EQ(guesses, (std::map<std::string, int>{{kWrongPassword, 10}, {kTooMany, 10}}));
+    EXPECT_EQ(logInFrom("127.0.0.3", "guess0", kWrong), kWrongPassword);
+    EXPECT_EQ(logIn("minji", kRight), "PASS");
 }
 
 TEST_F(Logins, GuessesSentAllAtOnceAreJudgedNoFasterThanOneByOne)

@@ -7,14 +7,30 @@ namespace {
 
 using namespace std::chrono_literals;
 
+const QHostAddress kHome("127.0.0.1");
+const QHostAddress kGuesser("127.0.0.2");
+
+QHostAddress nthAddress(int nth)
+{
+    return QHostAddress(quint32(0x0a000000 + nth)); // 10.0.0.0 and on.
+}
+
 class Throttle : public testing::Test {
 protected:
     // A try that is judged and fails; false if it was not let through.
-    bool failedTry()
+    bool failedTry(Key learner = kLearner, const QHostAddress& client = kGuesser)
     {
-        if (!throttle.admits(kLearner))
+        if (!throttle.admits(learner, client))
             return false;
-        throttle.fail(kLearner);
+        throttle.fail(learner, client);
+        return true;
+    }
+
+    bool logsIn(const QHostAddress& client)
+    {
+        if (!throttle.admits(kLearner, client))
+            return false;
+        throttle.succeed(kLearner, client);
         return true;
     }
 
@@ -40,15 +56,81 @@ TEST_F(Throttle, NoStreakLocksTheLearnerOutForGood)
     int judged = 0;
     for (int minute = 1; minute <= 60; ++minute) {
         now += 1min;
-        judged += failedTry() && minute > 30;
+        judged += failedTry(kLearner, kHome) && minute > 30;
     }
     EXPECT_GE(judged, 5);
     EXPECT_LT(judged, 30); // Still slowed down.
     now += 5min;
-    EXPECT_TRUE(throttle.admits(kLearner));
-    throttle.succeed(kLearner);
+    EXPECT_TRUE(logsIn(kHome));
     for (int each = 0; each < 5; ++each)
-        EXPECT_TRUE(failedTry()); // A success ends the streak.
+        EXPECT_TRUE(failedTry(kLearner, kHome)); // A success ends the streak.
+}
+
+// A guesser who tries whenever a wait ends, for half an hour, from one address or from a new one
+// each time, never keeps out the learner at an address it has logged in from.
+TEST_F(Throttle, GuessesFromElsewhereNeverKeepTheLearnerOut)
+{
+    ASSERT_TRUE(logsIn(kHome));
+    for (const bool spread : {false, true}) {
+        int judged = 0;
+        for (int second = 0; second < 1800; ++second, now += 1s) {
+            judged += failedTry(kLearner, spread ? nthAddress(second) : kGuesser);
+            EXPECT_TRUE(logsIn(kHome));
+        }
+        EXPECT_LT(judged, 30);
+        now += 10min;
+    }
+    for (int each = 0; each < 5; ++each)
+        EXPECT_TRUE(failedTry(kLearner, kHome)); // The learner's own typos count on their own.
+    EXPECT_FALSE(logsIn(kHome));
+    EXPECT_TRUE(logsIn(nthAddress(5000))); // Nor do they hold up another address yet.
+}
+
+// Ten of each kind are judged at once; the tries of a long streak, one at a time.
+TEST_F(Throttle, TriesUnderWayCountBeforeTheyFail)
+{
+    const struct {
+        std::function<std::pair<Key, QHostAddress>(int)> tryOf;
+        int judgedAtOnce;
+    } cases[] = {
+        {[](int) { return std::pair(kLearner, kGuesser); }, 5},
+        {[](int nth) { return std::pair(kLearner, nthAddress(nth)); }, 10},
+        {[](int nth) { return std::pair(Key{nth}, kGuesser); }, 10},
+    };
+    for (const auto& [tryOf, judgedAtOnce] : cases) {
+        LoginThrottle fresh{[this] { return now; }};
+        int admitted = 0;
+        for (int nth = 0; nth < 20; ++nth)
+            admitted += fresh.admits(tryOf(nth).first, tryOf(nth).second);
+        EXPECT_EQ(admitted, judgedAtOnce);
+    }
+}
+
+// A guesser tries every second for ten minutes; in the last five, a thousand failures a second
+// come from as many addresses against as many IDs. The tables stay small, and the guesser is let
+// through no more often than without the flood.
+TEST_F(Throttle, AFloodOfAddressesAndIdsHoldsLittleAndEndsNoStreak)
+{
+    qsizetype most = 0;
+    const auto guessesJudged = [&](bool flooded) {
+        LoginThrottle throttle{[this] { return now; }};
+        int judged = 0;
+        for (int second = 0; second < 600; ++second, now += 1s) {
+            for (int nth = second * 1000; flooded && second >= 300 && nth < second * 1000 + 1000;
+                 ++nth) {
+                EXPECT_TRUE(throttle.admits(Key{nth}, nthAddress(nth)));
+                throttle.fail(Key{nth}, nthAddress(nth));
+            }
+            most = std::max(most, throttle.remembered());
+            if (throttle.admits(kLearner, kGuesser)) {
+                throttle.fail(kLearner, kGuesser);
+                ++judged;
+            }
+        }
+        return judged;
+    };
+    EXPECT_EQ(guessesJudged(true), guessesJudged(false));
+    EXPECT_LT(most, 40'000);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QHostAddress>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 

@@ -113,14 +113,22 @@ void signUpGuessedAccounts(Service& service)
     loop.exec();
 }
 
-// Sends wrong passwords one after another, each for the next of the guessed accounts.
+// Sends wrong passwords one after another, each for the next of the guessed accounts and from an
+// address of the loopback that no guess came from before, as a guesser spread over many would, so
+// that each is hashed.
 class Guesser {
 public:
     Guesser(Service& service, int& next, int& answered, int& slowedDown)
-        : service_(service), next_(next), answered_(answered), slowedDown_(slowedDown)
+        : service_(QUrl(service.url)), next_(next), answered_(answered), slowedDown_(slowedDown)
     {
-        network_.setProxy(QNetworkProxy::NoProxy);
         guess();
+    }
+
+    // Guesses still under way are dropped unheard.
+    ~Guesser()
+    {
+        for (QTcpSocket* socket : sockets_.findChildren<QTcpSocket*>())
+            socket->disconnect();
     }
 
     void stop() { stopped_ = true; }
@@ -128,23 +136,37 @@ public:
 private:
     void guess()
     {
-        const QString login = guessedLogin(next_++ % kGuessedAccounts);
-        QNetworkReply* reply =
-            service_.ask(network_, "loginChk", "mID=" + login + "&mPW=" + kWrongDigest);
-        QObject::connect(reply, &QNetworkReply::finished, &network_, [this, reply] {
-            reply->deleteLater();
+        const int nth = next_++;
+        const QByteArray request =
+            "GET /xmlPelinor/loginChk.php?mID=" + guessedLogin(nth % kGuessedAccounts).toUtf8() +
+            "&mPW=" + kWrongDigest + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+        auto* socket = new QTcpSocket(&sockets_);
+        if (!socket->bind(QHostAddress(quint32(0x7f010001 + nth)))) // 127.1.0.1 and on.
+            qFatal("Could not send from a loopback address: %s", qPrintable(socket->errorString()));
+        QObject::connect(socket, &QTcpSocket::connected, socket,
+                         [socket, request] { socket->write(request); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+            socket->deleteLater();
+            const QByteArray answer = socket->readAll();
+            if (!answer.contains("<returnStatus>FAIL"))
+                qFatal("A guess was answered with: %s", answer.constData());
             ++answered_;
-            slowedDown_ += reply->readAll().contains(kTooMany);
+            slowedDown_ += answer.contains(kTooMany);
             if (!stopped_)
                 guess();
         });
+        QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [socket] {
+            if (socket->error() != QAbstractSocket::RemoteHostClosedError)
+                qFatal("A guess was not answered: %s", qPrintable(socket->errorString()));
+        });
+        socket->connectToHost(service_.host(), quint16(service_.port()));
     }
 
-    Service& service_;
+    const QUrl service_;
     int& next_;
     int& answered_;
     int& slowedDown_;
-    QNetworkAccessManager network_;
+    QObject sockets_;
     bool stopped_ = false;
 };
 

@@ -14,9 +14,12 @@ public:
     using Clip::Clip;
 
     const Xml& word() const { return word_; }
+    // Calls back once the picture, or the box in its place, is shown.
+    void loadPicture(std::function<void()> then = {});
 
 protected:
-    void showWord(const Xml& word);
+    // Unless `loadsPicture` is false: then the picture waits for loadPicture().
+    void showWord(const Xml& word, bool loadsPicture = true);
 
 private:
     Xml word_;

@@ -4,9 +4,9 @@
 
 namespace pelinor {
 
-void WordKnowListClip::setInputData(const Xml& word)
+void WordKnowListClip::setInputData(const Xml& word, bool loadsPicture)
 {
-    showWord(word);
+    showWord(word, loadsPicture);
     KovBtn& toggle = child<KovBtn>("knowBtn");
     toggle.onClickWithSound([this, &toggle] {
         isKnow_ = !isKnow_;
@@ -24,10 +24,15 @@ std::vector<WordKnowListClip*> MultiWordKnowListClip::imputData(const Xml& first
         half.setVisible(word.exists());
         if (!word.exists())
             continue;
-        half.setInputData(word);
+        half.setInputData(word, false);
         showMeaning(half, word["meaning"].text());
         halves.push_back(&half);
     }
+    // One picture at a time, the first word's first.
+    halves.front()->loadPicture([halves] {
+        if (halves.size() > 1)
+            halves.back()->loadPicture();
+    });
     return halves;
 }
 

@@ -9,7 +9,7 @@ class WordKnowListClip : public WordRow {
 public:
     explicit WordKnowListClip(Art art = "WordKnowListClip") : WordRow(std::move(art)) {}
 
-    void setInputData(const Xml& word);
+    void setInputData(const Xml& word, bool loadsPicture = true);
     int wordSeq() const { return word()["wordSeq"].toInt(); }
     bool isKnow() const { return isKnow_; }
 

@@ -83,5 +83,20 @@ TEST_F(KnownWords, AWordWithoutAPartnerStandsAloneAndALongMeaningScrolls)
     EXPECT_EQ(reported(), "00101");
 }
 
+TEST_F(KnownWords, APairRowLoadsItsPicturesOneAfterTheOther)
+{
+    const auto isAsked = [this](const QString& name) { return !service.queries(name).isEmpty(); };
+    service.on("url_selectWordKnown", harness::fixture("replies/pairs.xml"));
+    service.hold("pic/110x110/none/1F987.png");
+    service.fail("pic/110x110/none/231A.png");
+    open(Data::CONTENT_SELECT_WORD_KNOW);
+    EXPECT_FALSE(isAsked("pic/110x110/none/1F3CF.png"));
+    EXPECT_TRUE(isAsked("pic/110x110/none/1F440.png")) << "After a picture that failed";
+    service.release("pic/110x110/none/1F987.png");
+    settle();
+    EXPECT_TRUE(isAsked("pic/110x110/none/1F3CF.png"));
+    EXPECT_TRUE(shows("MultiWordKnowListClip[0]/wordClip1/imageSp/picture"));
+}
+
 } // namespace
 } // namespace pelinor

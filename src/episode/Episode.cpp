@@ -16,6 +16,9 @@ const std::map<QString, Id> kGameTypes{
     {"sequencer", GameContainer::SEQUENCER_GAME},
 };
 
+// The card flies off as a picture of half its size, drawn at twice that.
+constexpr double kSnapshotScale = 0.5;
+
 } // namespace
 
 void Episode::onLoadComplete(const Xml& record)
@@ -82,7 +85,9 @@ void Episode::addEffect()
     EpisodeCard& card = EpisodeCard::getInstance();
     const QRectF face = card.extent();
     Node& holder = add<Node>();
-    holder.add<Bitmap>(card.snapshot(face)).moveTo(face.topLeft());
+    holder.setName("cardSnapshot");
+    holder.add<Bitmap>(card.snapshot(face, kSnapshotScale)).moveTo(face.topLeft() * kSnapshotScale);
+    holder.setScale(1 / kSnapshotScale);
     holder.moveTo(card.position());
     card.destroy();
 

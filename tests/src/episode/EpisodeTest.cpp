@@ -3,6 +3,7 @@
 #include "common/Screen.h"
 #include "common/components/VideoComponent.h"
 #include "episode/NextWord.h"
+#include "runtime/display/Items.h"
 #include "support/GamePlayer.h"
 
 namespace pelinor {
@@ -77,6 +78,17 @@ TEST_F(Episodes, RunFromTheCardThroughMovieAndGameToTheSummary)
     tap("nextBtn");
     EXPECT_EQ(service.queries("url_selectWord").last().section('&', -1), "currentCellOrder=4");
     EXPECT_EQ(data().cellOrder, "5");
+}
+
+TEST_F(Episodes, TheCardFliesOffAsAPictureOfHalfItsSizeThatCoversItExactly)
+{
+    begin();
+    const QRectF card = rectOf("EpisodeCard");
+    tap("imageSp");
+    EXPECT_EQ(rectOf("cardSnapshot"), card);
+    const auto& picture =
+        static_cast<const ImageItem&>(*item("cardSnapshot").childItems().value(0));
+    EXPECT_EQ(picture.image().size(), (card.size() / 2).toSize());
 }
 
 TEST_F(Episodes, TheSummarysButtonsTakeATapBeforeTheirPanelShows)

@@ -172,6 +172,28 @@ TEST_F(Courses, ASingleCourseSkipsTheChooserOnlyWhenItsFilesAreCurrent)
     EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
 }
 
+// The check of a course's files may answer while the learner has opened a dialog meanwhile.
+TEST_F(Courses, ADialogOpenedWhileTheFilesAreCheckedStaysAboveTheDayMap)
+{
+    service.on("files", "<l><releasedDate>9</releasedDate></l>");
+    open(Data::CONTENT_SELECT_COURSE);
+    data()
+        .logInfoXML.ensure("courseGroup")
+        .ensure("courseGroup7")
+        .ensure("course1")
+        .set("releasedDate", "9");
+    service.hold("files");
+    tap("CourseClip[0]");
+    tap("logoutBtn");
+    service.release("files");
+    settle();
+    EXPECT_EQ(screen(), Data::CONTENT_BIZ_COURSE);
+    const QList<QQuickItem*> layers = item("PopupContainer").parentItem()->childItems();
+    EXPECT_GT(layers.indexOf(&item("PopupContainer")), layers.indexOf(&item("BizCourse")));
+    tap("AlertPopup/btn");
+    EXPECT_EQ(screen(), Data::CONTENT_LOGIN);
+}
+
 TEST_F(Courses, EveryOneOfManyCoursesIsWithinReach)
 {
     enter();

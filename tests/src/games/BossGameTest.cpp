@@ -183,18 +183,42 @@ TEST_F(BossQuiz, JudgesATapThatComesJustBeforeTheTimeRunsOut)
     EXPECT_EQ(data().bossGameWrongCount, 3);
 }
 
-TEST_F(BossQuiz, ScrollsALongWordAndStandsInForTheLearnersPicture)
+// A long word is shrunk to the button's room, between 20 and 470 points in; one still too long at
+// the smallest size starts at 20 and scrolls until it ends at 470.
+TEST_F(BossQuiz, FitsEveryWordToItsButtonAndStandsInForTheLearnersPicture)
 {
-    service.on("url_gameBoss", "<r><userImage>missing</userImage><quizWord><quizWord>" +
-                                   QString(20, 'W') + "</quizWord></quizWord></r>");
+    const QString endless(60, 'W');
+    const QStringList words{"look very much forward to", "get along with", endless};
+    QString quiz = "<r><userImage>missing</userImage>";
+    for (const QString& word : words)
+        quiz += "<quizWord><quizWord>" + word + "</quizWord></quizWord>";
+    service.on("url_gameBoss", quiz + "</r>");
     begin();
-    const QQuickItem& word = item("wordText");
-    advance(1s);
-    EXPECT_EQ(word.x(), 20);
-    advance(2s);
-    EXPECT_NEAR(word.x() + word.width(), 470, 1);
-    tap(shows("wordBtn0") ? "wordBtn0" : "wordBtn1");
-    EXPECT_TRUE(shows("member"));
+
+    const auto expectFitting = [this, &endless](bool hasScrolled) {
+        for (const char* button : {"wordBtn0", "wordBtn1"}) {
+            const QQuickItem& word = item(QString(button) + "/wordText");
+            SCOPED_TRACE(plainTextOf(word).left(30).toStdString());
+            if (plainTextOf(word) != endless) {
+                EXPECT_GE(word.x(), 20);
+                EXPECT_LE(word.x() + word.width(), 470);
+            } else if (hasScrolled) {
+                EXPECT_NEAR(word.x() + word.width(), 470, 1);
+            } else {
+                EXPECT_EQ(word.x(), 20);
+            }
+        }
+    };
+    for (const QString& right : words) {
+        advance(0.3s);
+        expectFitting(false);
+        advance(3s);
+        expectFitting(true);
+        player.answer(right);
+        advance(0.1s);
+        EXPECT_TRUE(shows("member"));
+        advance(0.5s);
+    }
 }
 
 TEST_F(BossQuiz, StampsTheGradeAfterTheCountsAndCountsFromZeroOnARetry)

@@ -114,15 +114,21 @@ std::vector<Row> table(const Data& d)
     // clang-format on
 }
 
-QString withQuery(QString address, const std::vector<Parameter>& query)
+QString queryOf(const std::vector<Parameter>& parameters)
 {
-    for (const auto& [name, value] : query) {
-        if (!value)
-            continue;
-        address += address.contains('?') ? '&' : '?';
-        address += name + ('=' + QUrl::toPercentEncoding(*value));
+    QStringList pairs;
+    for (const auto& [name, value] : parameters) {
+        if (value)
+            pairs << name + ('=' + QUrl::toPercentEncoding(*value));
     }
-    return address;
+    return pairs.join('&');
+}
+
+QString withQuery(const QString& address, const QString& query)
+{
+    if (query.isEmpty())
+        return address;
+    return address + (address.contains('?') ? '&' : '?') + query;
 }
 
 } // namespace
@@ -136,14 +142,20 @@ std::optional<Request> requestFor(Id id, const Data& state)
 {
     for (const Row& row : table(state)) {
         if (row.id == id)
-            return Request{id, row.kind, withQuery(row.base, row.query)};
+            return Request{id, row.kind, row.base, queryOf(row.query)};
     }
     return std::nullopt;
 }
 
 QString withSuffixes(const QString& address, const Data& state)
 {
-    return withQuery(address, {{"temp", KovUtil::getRandomNumber(10)}, {"lcv", state.version}});
+    return withQuery(address,
+                     queryOf({{"temp", KovUtil::getRandomNumber(10)}, {"lcv", state.version}}));
+}
+
+QString Request::address() const
+{
+    return withQuery(base, query);
 }
 
 } // namespace pelinor

@@ -17,10 +17,13 @@ struct Request {
 
     bool changesService() const { return kind == Change || kind == Report; }
     bool needsXml() const { return kind == Read || kind == Report; }
+    // Without the suffixes, which each sending draws anew.
+    QString address() const;
 
     Id id;
     Kind kind;
-    QString address;
+    QString base;  // From the endpoint table, so a request sent again may take a newer one.
+    QString query; // What the request asks, as "name=value" pairs joined by "&".
 };
 
 // Built from the endpoint table and the fields of Data. Nothing for an id that names no request.

@@ -14,10 +14,16 @@ std::string_view identityOf(Id id)
     return {id.data(), size_t(id.size())};
 }
 
-// What the retry sends again when a failure has lost it, besides the current screen's data.
-bool sentAgainAtRetry(Id id)
+// How a request lost to a failure is sent again at the retry, besides the current screen's data.
+enum class Again {
+    Not,
+    AsAsked, // With the parameters it had, at the address that the endpoint table now gives.
+    AsNow,   // Built anew, since it tells the service the state that Data holds at its sending.
+};
+
+Again sentAgainAtRetry(Id id)
 {
-    static constexpr std::array kIds{
+    static constexpr std::array kAsAsked{
         // Each tells the service what the learner did, and the screen waits for its answer.
         Data::CONTENT_EPISODE_SUMMARY,
         Data::CONTENT_BOSS_CLEAR,
@@ -31,7 +37,22 @@ bool sentAgainAtRetry(Id id)
         // have changed since.
         Data::CONTENT_MY_WORD,
     };
-    return std::ranges::find(kIds, id) != kIds.end();
+    // The settings screen goes on showing the learner's choice, and does not read the settings
+    // that the retry brings; every change carries all five settings, so a later one that got
+    // through has made the lost one's values out of date.
+    if (id == Data::ACT_SETUP)
+        return Again::AsNow;
+    return std::ranges::find(kAsAsked, id) != kAsAsked.end() ? Again::AsAsked : Again::Not;
+}
+
+// A request as it goes out again: always at the address that the endpoint table gives now, which
+// may have been read again since.
+Request sentAgain(const Request& request)
+{
+    const auto now = requestFor(request.id, data());
+    if (!now || sentAgainAtRetry(request.id) == Again::AsNow)
+        return now.value_or(request);
+    return {request.id, request.kind, now->base, request.query};
 }
 
 } // namespace
@@ -49,13 +70,13 @@ void XMLLoader::onSend(Id id)
 void XMLLoader::request(Id id, Event<Reply> completion)
 {
     if (id == Data::CONTENT_LOGIN_INFO)
-        return start({{id, Request::Submit, {}}, completion});
+        return start({{id, Request::Submit, {}, {}}, completion});
     if (auto built = requestFor(id, data()))
         lastRequest_ = std::move(built);
-    if (!lastRequest_)
-        return;
-    lastRequest_->address = withSuffixes(lastRequest_->address, data());
-    start({*lastRequest_, completion});
+    else if (lastRequest_)
+        lastRequest_ = sentAgain(*lastRequest_);
+    if (lastRequest_)
+        start({*lastRequest_, completion});
 }
 
 void XMLLoader::start(const Errand& errand)
@@ -85,7 +106,7 @@ Handle XMLLoader::send(const Errand& errand)
         complete(errand, body);
     };
     if (errand.request.id != Data::CONTENT_LOGIN_INFO)
-        return http().get(*this, errand.request.address, done);
+        return http().get(*this, withSuffixes(errand.request.address(), data()), done);
     const QString path = QUrl(FileUtil::fileURL(Data::logFile)).toLocalFile();
     return files::read(*this, path, [done](const std::optional<QByteArray>& text) {
         done(text.value_or(QByteArray()));
@@ -108,7 +129,7 @@ void XMLLoader::complete(const Errand& errand, const std::optional<QByteArray>& 
 
 void XMLLoader::fail(const Errand& failed)
 {
-    hasBadAddress_ |= !isWebAddress(failed.request.address);
+    hasBadAddress_ |= !isWebAddress(failed.request.address());
     oweIfSentAgain(failed);
     if (const auto dropped = std::exchange(read_, std::nullopt)) {
         reading_.cancel();
@@ -123,7 +144,7 @@ void XMLLoader::fail(const Errand& failed)
 void XMLLoader::oweIfSentAgain(const Errand& lost)
 {
     const Id id = lost.request.id;
-    if (sentAgainAtRetry(id) &&
+    if (sentAgainAtRetry(id) != Again::Not &&
         std::ranges::none_of(owed_, [id](const Errand& each) { return each.request.id == id; }))
         owed_.push_back(lost);
 }
@@ -134,10 +155,9 @@ void XMLLoader::retry()
     if (hasBadAddress_)
         return readEndpointsAgain();
     bool isReadSentAgain = false;
-    for (Errand lost : std::exchange(owed_, {})) {
+    for (const Errand& lost : std::exchange(owed_, {})) {
         isReadSentAgain |= !lost.request.changesService();
-        lost.request.address = withSuffixes(lost.request.address, data());
-        start(lost);
+        start({sentAgain(lost.request), lost.completion});
     }
     if (!isReadSentAgain)
         onLoad();

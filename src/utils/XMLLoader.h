@@ -12,9 +12,13 @@
 //   on the service is thus always finished on the device.
 // - What the retry sends again, once, when a failure has lost it (sentAgainAtRetry() lists it): the
 //   reports of what the learner did, and the requests whose screens show what the retry brings.
+//   A settings change is one of the reports: its screen goes on showing the learner's choice, so it
+//   is built again from the settings as they are at the retry.
 // - A reply that is not well-formed XML is a failure wherever XML is needed.
 // - After a failure at an address that the endpoint table could not give, the retry reads the
 //   table again first: with the same table it could never succeed.
+// - A request sent again, by the retry or as the last one built, asks what it asked before, at the
+//   address that the endpoint table gives now, with one set of suffixes drawn anew.
 #pragma once
 
 #include "runtime/core/Singleton.h"

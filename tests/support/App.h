@@ -27,10 +27,10 @@ public:
     QString pathOf(const QString& file) const;
     QByteArray readFile(const QString& file) const;
     void writeFile(const QString& file, const QByteArray& content) const;
-
-private:
+    // What the service answers at `endpoint` unless a test scripts it.
     Xml scriptedReply(const QString& endpoint) const;
 
+private:
     bool isRunning_ = false;
 };
 

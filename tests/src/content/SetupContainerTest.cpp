@@ -1,5 +1,6 @@
 #include "Test.h"
 
+#include "popup/PopupContainer.h"
 #include "runtime/media/Mixer.h"
 
 namespace pelinor {
@@ -56,6 +57,28 @@ TEST_F(Settings, EachChangeTakesEffectAndIsSentAndAnUnmovedKnobSendsWhatItsPlace
     EXPECT_FLOAT_EQ(mixer().voices().front()->volume, 0.25f);
 }
 
+TEST_F(Settings, AChangeLostToAFailureIsSentAgainOnceAtTheRetryWithWhatTheScreenShows)
+{
+    int changes = 0;
+    service.on("url_setUpAct", [&](const harness::HttpRequest& request) {
+        return ++changes == 1 ? harness::HttpResponse({}, 500) : service.defaultResponse(request);
+    });
+    service.hold("url_setUpAct");
+    tap("mGameBtn_fast");
+    tap("mGameBtn_normal"); // Waits behind the first, and gets through after its failure.
+    service.release("url_setUpAct");
+    settle();
+    ASSERT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
+
+    tap("AlertPopup/btn");
+    advance(1s);
+    EXPECT_EQ(changes, 3);
+    EXPECT_TRUE(lastChange().contains("&speedMG=1&"));
+    EXPECT_EQ(data().gameSpeed, 1);
+    EXPECT_EQ(label("mGameBtn_normal"), "on");
+    EXPECT_NE(dialog(), PopupContainer::POPUP_NETWORK);
+}
+
 TEST_F(Settings, OnlyAnAcceptedResetRemovesTheLoginEvenIfTheLearnerMovesOn)
 {
     service.on("url_resetAct", kRefusal);
@@ -107,6 +130,7 @@ TEST_F(Settings, ARefusalIsToldAfterLeavingAndKeepsTheNextScreensRetry)
     tap("backBtn");
     advanceUntil([this] { return showsText("안 돼요"); });
     advance(2s);
+    service.release("url_setUpAct"); // The change's endpoint answers again for the retry.
     tap("AlertPopup/btn");
     EXPECT_TRUE(shows("CourseClip"));
 }

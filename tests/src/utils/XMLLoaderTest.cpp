@@ -33,6 +33,16 @@ protected:
         xmlLoader().onSend(Data::ACT_SCRAP);
     }
 
+    // Sends the request on its channel, and notes its answer.
+    Handle ask(Id request, bool& isAnswered)
+    {
+        if (request.startsWith(Id("ACT_")))
+            xmlLoader().onSend(request);
+        else
+            xmlLoader().onLoad(request);
+        return xmlLoader().await(owner, request, [&isAnswered](const Xml&) { isAnswered = true; });
+    }
+
     Object owner;
     QStringList heard;
 };
@@ -224,12 +234,7 @@ TEST_F(RequestLayer, TheRetrySendsAgainOnlyTheReportsAndTheReadsThatTheirScreens
         if (each.request != Data::ACT_SCRAP && QString(each.failing) == "url_scrapAct")
             scrap("1");
         bool isAnswered = false;
-        if (each.request.startsWith(Id("ACT_")))
-            xmlLoader().onSend(each.request);
-        else
-            xmlLoader().onLoad(each.request);
-        const Handle wait =
-            xmlLoader().await(owner, each.request, [&](const Xml&) { isAnswered = true; });
+        const Handle wait = ask(each.request, isAnswered);
         settle();
         service.release(each.failing);
         settle();
@@ -240,6 +245,86 @@ TEST_F(RequestLayer, TheRetrySendsAgainOnlyTheReportsAndTheReadsThatTheirScreens
         tap("AlertPopup/btn");
         EXPECT_EQ(asked(), each.askedAtRetry);
         EXPECT_EQ(isAnswered, each.isAnswered);
+        wait.cancel();
+    }
+}
+
+TEST_F(RequestLayer, ARequestSentAgainCarriesOneFreshSetOfSuffixes)
+{
+    const auto suffixesOf = [this](const QString& endpoint) {
+        static const QRegularExpression temp(R"(temp=([\d.]+)&lcv=8\.0)");
+        QStringList found;
+        for (const auto& request : service.requests) {
+            if (request.name != endpoint)
+                continue;
+            QStringList temps;
+            for (const auto& match : temp.globalMatch(request.target))
+                temps << match.captured(1);
+            found << temps.join(' ');
+        }
+        return found;
+    };
+    data().currentContent = Data::CONTENT_EPISODE_WORD;
+    service.fail("url_wordSummary");
+    xmlLoader().onLoad(Data::CONTENT_EPISODE_SUMMARY);
+    settle();
+    service.restore("url_wordSummary");
+    tap("AlertPopup/btn");
+    // A management tab's retry names no request, and repeats the last one built.
+    xmlLoader().onLoad(Data::CONTENT_DAY_CLEAR);
+    settle();
+    xmlLoader().onLoad(Data::CONTENT_MANAGEMENT);
+    settle();
+
+    for (const char* endpoint : {"url_wordSummary", "url_dayClear"}) {
+        SCOPED_TRACE(endpoint);
+        const QStringList sent = suffixesOf(endpoint);
+        ASSERT_EQ(sent.size(), 2);
+        EXPECT_FALSE(sent[1].contains(' ')) << sent[1].toStdString();
+        EXPECT_NE(sent[1], sent[0]);
+    }
+}
+
+TEST_F(RequestLayer, AfterAnAddressThatTheTableCouldNotGiveWhatTheRetryOwesGoesToTheNewTable)
+{
+    struct Case {
+        Id screen;
+        Id request;
+        const char* group;
+        const char* endpoint;
+    };
+    // clang-format off
+    const Case cases[]{
+        {Data::CONTENT_EPISODE_WORD, Data::CONTENT_EPISODE_SUMMARY, "pageView", "url_wordSummary"},
+        {Data::CONTENT_BOSS_COURSE, Data::CONTENT_BOSS_CLEAR, "pageAct", "url_gameBossClearAct"},
+        {Data::CONTENT_JOIN, Data::CONTENT_JOIN, "pageView", "url_userJoin"},
+        {Data::CONTENT_MY_WORD, Data::CONTENT_MY_WORD, "pageView", "url_myWordList"},
+        {Data::CONTENT_MANAGEMENT, Data::CONTENT_MANAGEMENT_SUMMARY, "pageView", "url_myInformation"},
+        {Data::CONTENT_MANAGEMENT, Data::CONTENT_MANAGEMENT_REPORT, "pageView", "url_myStudyHistory"},
+        {Data::CONTENT_SETUP, Data::ACT_SETUP, "pageAct", "url_setUpAct"},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.endpoint);
+        data().myWordPageNum = 2;
+        data().xmlURL = scriptedReply("setInfo");
+        data().xmlURL[each.group].remove(each.endpoint);
+        data().currentContent = each.screen;
+        bool isAnswered = false;
+        const Handle wait = ask(each.request, isAnswered);
+        settle();
+        ASSERT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
+
+        service.requests.clear();
+        data().myWordPageNum = 3;
+        tap("AlertPopup/btn");
+        EXPECT_EQ(asked().value(0), "setInfo");
+        EXPECT_EQ(asked().count(each.endpoint), 1);
+        EXPECT_TRUE(isAnswered);
+        EXPECT_NE(dialog(), PopupContainer::POPUP_NETWORK);
+        if (each.request == Data::CONTENT_MY_WORD) {
+            EXPECT_EQ(service.requests.back().value("sStart"), "2") << "The page that was asked";
+        }
         wait.cancel();
     }
 }

@@ -14,11 +14,7 @@ Clip {
     MyWord_Green { objectName: "bubble"; x: 90; y: 20 }
     Label { objectName: "engText"; x: 127; y: 20; height: 55; verticalAlignment: Text.AlignVCenter; font.pixelSize: Theme.titleText }
     PartOfSpeechIcon { objectName: "icon"; x: 28; y: 82 }
-    Label {
-        objectName: "korText"
-        x: 108; y: 82; width: 385; height: 32; verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight; color: Theme.quietInk
-    }
+    FittedLabel { objectName: "korText"; x: 108; y: 82; width: 385; height: 32; color: Theme.quietInk }
 
     component Caption: Label { y: 55; width: parent.width; height: 26; centered: true; font.pixelSize: Theme.smallText }
 

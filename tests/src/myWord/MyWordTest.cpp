@@ -239,5 +239,20 @@ TEST_F(MyWords, PlaysAVideoForATapOnlyAndFetchesThePageItDisplaced)
     EXPECT_TRUE(sounding().contains(SoundComponent::BGM_BASIC));
 }
 
+// Both texts of a long expression are shrunk rather than cut, and end before the video button.
+TEST_F(MyWords, ShowsALongWordAndItsLongMeaningWholeBesideTheVideoButton)
+{
+    open(Data::CONTENT_MY_WORD);
+    const QString row = "MyWordList[1]";
+    ASSERT_EQ(text(row + "/engText"), "take good care of yourself");
+    const double videoButton = item(row + "/movBtn").x();
+    const QQuickItem& word = item(row + "/engText");
+    EXPECT_LE(word.x() + word.width(), videoButton);
+    const QQuickItem& meaning = item(row + "/korText");
+    EXPECT_EQ(plainTextOf(meaning), "몸조심하다, 자기 자신을 잘 돌보다, 건강을 챙기다");
+    EXPECT_FALSE(meaning.property("truncated").toBool());
+    EXPECT_LE(meaning.x() + meaning.property("contentWidth").toDouble(), videoButton);
+}
+
 } // namespace
 } // namespace pelinor

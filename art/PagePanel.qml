@@ -4,5 +4,5 @@ import QtQuick
 Item {
     property alias tone: sheet.tone
 
-    Panel { id: sheet; x: 6; y: 4; width: parent.width - 12; height: parent.height - 20; radius: Theme.largeRadius }
+    Panel { id: sheet; objectName: "pageSheet"; x: 6; y: 4; width: parent.width - 12; height: parent.height - 20; radius: Theme.largeRadius }
 }

@@ -2,7 +2,9 @@ import QtQuick
 import Runtime
 
 Item {
-    Panel { x: 8; y: 90; width: 1120; height: 760 }
+    // Wider than on the other pages: the terms' web page stands at (20, 100), and its square corner
+    // must stay within the sheet's rounded one.
+    PagePanel { x: 2; y: 84; width: 1132; height: 564 }
     component PageFrame: Rectangle { x: 18; width: 534; height: 172; color: Theme.white; border { width: 2; color: Theme.paper.lip } }
     PageFrame { y: 98 }
     PageFrame { y: 315 }
@@ -12,10 +14,10 @@ Item {
         property int checkedFrame: 2
         property alias text: caption.text
         readonly property bool isChecked: frame === checkedFrame
-        x: 20; width: 530; height: 56; frames: 2
+        x: 20; width: 530; height: 48; frames: 2
 
         Rectangle {
-            x: 4; y: 11; width: 34; height: 34; radius: 10
+            x: 4; y: 7; width: 34; height: 34; radius: 10
             color: check.isChecked ? Theme.clear.face : Theme.white
             border { width: 3; color: check.isChecked ? Theme.clear.face : Theme.faintInk }
 
@@ -23,9 +25,9 @@ Item {
         }
         Label { id: caption; x: 50; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: Theme.noteText }
     }
-    Check { objectName: "btn0"; y: 264; text: "이용약관에 동의합니다 (필수)" }
-    Check { objectName: "btn1"; y: 484; text: "개인정보 취급 방침에 동의합니다 (필수)" }
-    Check { objectName: "sms"; y: 544; checkedFrame: 1; text: "문자로 학습 소식을 받겠습니다 (선택)" }
+    Check { objectName: "btn0"; y: 268; text: "이용약관에 동의합니다 (필수)" }
+    Check { objectName: "btn1"; y: 488; text: "개인정보 취급 방침에 동의합니다 (필수)" }
+    Check { objectName: "sms"; y: 548; checkedFrame: 1; text: "문자로 학습 소식을 받겠습니다 (선택)" }
 
     component Field: InputBox {
         property alias caption: name.text

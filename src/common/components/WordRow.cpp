@@ -19,13 +19,9 @@ void WordRow::showWord(const Xml& word, bool loadsPicture)
 
 void WordRow::loadPicture(std::function<void()> then)
 {
-    child<PictureHolder>("imageSp").load(word_["charImage"].text(), {{65, 65}, Qt::white}, {55, 55},
-                                         [then](Bitmap& shown, bool isPicture) {
-                                             if (isPicture)
-                                                 shown.setSize(55, 55);
-                                             if (then)
-                                                 then();
-                                         });
+    // The box that stands in for a picture that failed takes the picture's place exactly.
+    child<PictureHolder>("imageSp").loadToSize(word_["charImage"].text(), {{55, 55}, Qt::white},
+                                               std::move(then));
 }
 
 } // namespace pelinor

@@ -41,11 +41,11 @@ void SpinnerContainer::setSpinner(const QString& word, const Xml& record)
     push.moveTo(back.width() + 15, (back.height() - push.height()) / 2);
     push.withPressFrame().onClick([this] { dispatch(CLICK_PUSH); });
 
-    const QPointF meaningPlace(back.width() / 2, height() - 90);
     setScale(std::min(1., kWidestBoard / width()));
     setX((Stage::kWidth - width()) / 2);
+    // Measured on the back picture: the board's own height counts the reels' tap areas too.
     add<MeaningLine>(record, MeaningLine::Style{.iconDrop = 7, .centresLoneText = true})
-        .moveTo(meaningPlace);
+        .moveTo(back.width() / 2, back.height() - 90);
 }
 
 void SpinnerContainer::addReels(const QString& word)

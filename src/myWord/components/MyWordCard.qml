@@ -34,7 +34,8 @@ Clip {
     }
 
     Panel { x: 16; y: 16; width: 1104; height: 612; radius: Theme.largeRadius }
-    Picture { x: 30; y: 130; width: 480; height: 290; name: "review-cloud" }
+    // Wide enough for the longest word that the card shows, with the listen button beside it.
+    Picture { objectName: "cloud"; x: 24; y: 130; width: 560; height: 290; name: "review-cloud" }
 
     Button { objectName: "listBtn"; x: 40; y: 40; width: 140; height: 66; text: "목록"; icon: "list"; iconSize: 28; tone: Theme.mist }
     Label { objectName: "nowNumTxt"; x: 520; y: 46; color: Theme.bar.face; font.pixelSize: Theme.largeText }

@@ -86,6 +86,35 @@ TEST_F(SignUp, TheFormMovesUpToAFieldOnlyForASoftKeyboardAndBehindSnapshots)
     EXPECT_TRUE(item("snapshots").childItems().isEmpty());
 }
 
+// The terms' web page is square and stands near the sheet's top left corner.
+TEST_F(SignUp, EveryPartLiesApartOnARoundedSheetThatFitsTheStageAsOtherPagesDo)
+{
+    const QRectF sheet = rectOf("pageSheet");
+    EXPECT_TRUE(QRectF(8, 84, 1120, 548).contains(sheet));
+    const double radius = item("pageSheet").property("radius").toDouble();
+    const QRectF face = sheet.adjusted(0, 0, 0, -item("pageSheet").property("lip").toDouble());
+    const QRectF middle = face.adjusted(radius, radius, -radius, -radius);
+    QList<QRectF> taken;
+    for (const char* part : {"WebView", "WebView[1]", "btn0", "btn1", "sms", "idText", "nameText",
+                             "pwText", "pwText2", "telText", "joinBtn"}) {
+        const QRectF rect = rectOf(part);
+        EXPECT_TRUE(face.contains(rect)) << part;
+        for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(),
+                                     rect.bottomRight()}) {
+            const QPointF nearest(std::clamp(corner.x(), middle.left(), middle.right()),
+                                  std::clamp(corner.y(), middle.top(), middle.bottom()));
+            EXPECT_LE(QLineF(corner, nearest).length(), radius) << part;
+        }
+        for (const QRectF& other : taken)
+            EXPECT_FALSE(rect.intersects(other)) << part;
+        taken << rect;
+    }
+
+    open(Data::CONTENT_SETUP);
+    EXPECT_EQ(item("pageSheet").property("radius").toDouble(), radius);
+    EXPECT_EQ(rectOf("pageSheet").bottom(), sheet.bottom());
+}
+
 TEST_F(SignUp, EachVisitLoadsTheWebPagesWithNewNumbersInTheirShortestText)
 {
     KovUtil::seed(18);

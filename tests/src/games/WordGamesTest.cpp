@@ -63,6 +63,22 @@ TEST_P(WordGames, BuildASolvableBoardWithinTheStageForAwkwardExpressions)
     }
 }
 
+using Spinner = AppTest;
+
+// Its cabinet's feet and the reels' tap areas reach below the back picture.
+TEST_F(Spinner, TheMeaningStandsNinetyPointsAboveTheFootOfTheBackPicture)
+{
+    harness::GamePlayer player(*this);
+    for (const QString expression : {"tiger", "give up", "the quick brown fox"}) {
+        player.startGame("spinner", expression);
+        const QQuickItem& back = item("spinnerBackBitmap");
+        const double scale = rectOf("spinnerBackBitmap").width() / back.width();
+        EXPECT_EQ(back.height(), 365);
+        EXPECT_NEAR(rectOf("meanText").top() - back.mapToScene({}).y(), (365 - 90) * scale, 0.01)
+            << expression.toStdString();
+    }
+}
+
 using PhraseRow = AppTest;
 
 TEST_F(PhraseRow, SharesNineHundredPointsAmongItsWordsAndShrinksOnlyARowThatCannotFit)

@@ -240,6 +240,24 @@ TEST_F(CardReview, ASwipeCallsOffThePendingStep)
     EXPECT_EQ(card(), "word2 2 / 3");
 }
 
+// "walk the dog" is about as wide as a word may be before it is shrunk.
+TEST_F(CardReview, TheListenButtonStandsInTheCloudBesideAWordOfAnyLength)
+{
+    service.on("url_myWordList", "<r><listType>1</listType><wordCnt>3</wordCnt>"
+                                 "<word><expression>ox</expression></word>"
+                                 "<word><expression>walk the dog</expression></word>"
+                                 "<word><expression>take good care of yourself</expression></word>"
+                                 "</r>");
+    open(Data::CONTENT_MY_WORDCARD);
+    const QRectF cloud = rectOf("cloud");
+    for (const char* word : {"ox", "walk the dog", "take good care of yourself"}) {
+        ASSERT_EQ(text("wordTxt"), word);
+        EXPECT_TRUE(cloud.contains(rectOf("wordTxt"))) << word;
+        EXPECT_TRUE(cloud.contains(rectOf("wordBtn"))) << word;
+        swipeOn();
+    }
+}
+
 TEST_F(CardReview, ShrinksLongTextsForThatWordOnly)
 {
     open(Data::CONTENT_MY_WORDCARD);

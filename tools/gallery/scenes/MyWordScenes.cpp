@@ -36,6 +36,11 @@ const Scene review("my-words-review", [](Studio& app) {
     app.tap("postBtn");
     app.advance(1s);
     app.shoot("review-long-word");
+    app.service.on("url_myWordList", "<r><listType>1</listType><wordCnt>1</wordCnt><word>"
+                                     "<expression>walk the dog</expression></word></r>");
+    app.open(Data::CONTENT_MY_WORDCARD);
+    app.shoot("review-walk-the-dog");
+    app.service.restore("url_myWordList");
 
     data().cardAuto = 1;
     app.open(Data::CONTENT_MY_WORDCARD);

@@ -42,6 +42,10 @@ const Scene check("day-check", [](Studio& app) {
     app.open(Data::CONTENT_SELECT_WORD_KNOW);
     app.tap("knowBtn[1]");
     app.shoot("known-words-pairs");
+    app.service.restore("url_selectWordKnown");
+    app.service.fail("pic/110x110/none/1F33B.png");
+    app.open(Data::CONTENT_SELECT_WORD_KNOW);
+    app.shoot("known-words-failed-picture");
 });
 
 const Scene carousel("day-carousel", [](Studio& app) {
@@ -60,6 +64,11 @@ const Scene clear("day-clear", [](Studio& app) {
     app.tap("DayClearListClip[2]");
     app.advance(0.3s);
     app.shoot("day-clear");
+    app.service.fail("pic/110x110/none/1F33B.png");
+    app.open(Data::CONTENT_DAY_CLEAR);
+    app.advance(1.5s);
+    app.shoot("day-clear-failed-picture");
+    app.service.restore("pic/110x110/none/1F33B.png");
     app.open(Data::CONTENT_COURSE_CLEAR);
     app.advance(6s);
     app.shoot("course-clear");

@@ -99,8 +99,8 @@ TEST_F(SignUp, EveryPartLiesApartOnARoundedSheetThatFitsTheStageAsOtherPagesDo)
                              "pwText", "pwText2", "telText", "joinBtn"}) {
         const QRectF rect = rectOf(part);
         EXPECT_TRUE(face.contains(rect)) << part;
-        for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(),
-                                     rect.bottomRight()}) {
+        for (const QPointF corner :
+             {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()}) {
             const QPointF nearest(std::clamp(corner.x(), middle.left(), middle.right()),
                                   std::clamp(corner.y(), middle.top(), middle.bottom()));
             EXPECT_LE(QLineF(corner, nearest).length(), radius) << part;

@@ -10,6 +10,10 @@
 namespace pelinor {
 namespace {
 
+// What Qt may hold of a reply that the app has not read yet. Qt stops reading from the connection
+// when it is full, so a reply given up on costs no more than this.
+constexpr qint64 kReadBuffer = 256 << 10;
+
 // One handle for a job of several steps: they all belong to `steps`, which ends with the job.
 class Sequence : public Job {
 public:
@@ -38,8 +42,10 @@ public:
     void start(QNetworkReply* reply)
     {
         reply_ = reply;
+        reply->setReadBufferSize(kReadBuffer);
         // The reply keeps the transfer alive through these connections.
         const auto self = shared_from_this();
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [self] { self->judge(); });
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                          [self](qint64 loaded, qint64 total) { self->progress(loaded, total); });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [self] { self->take(); });
@@ -58,9 +64,19 @@ public:
     }
 
 private:
+    // A reply that announces more than it may send is refused before its body is read.
+    void judge()
+    {
+        if (!isActive())
+            return;
+        const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > options_.sizeLimit)
+            finish({});
+    }
+
     void progress(qint64 loaded, qint64 total)
     {
-        if (total > options_.sizeLimit)
+        if (total > options_.sizeLimit || loaded > options_.sizeLimit)
             finish({});
         if (isActive() && options_.onProgress)
             options_.onProgress(loaded, total);
@@ -103,6 +119,8 @@ private:
     {
         timeout_.cancel();
         deadline_.cancel();
+        // The owner may keep an ended transfer for a while, but not what it had received.
+        body_ = {};
         if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
             // Aborted later: this may be running inside one of the reply's own signals.
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);

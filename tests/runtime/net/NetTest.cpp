@@ -3,6 +3,7 @@
 #include "runtime/net/Http.h"
 #include "runtime/net/Pictures.h"
 #include "runtime/net/Xml.h"
+#include "support/FloodingServer.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -68,6 +69,61 @@ TEST_F(Network, BadStatusBrokenConnectionOversizeAndOtherSchemesFail)
     for (const char* other : {"file:///etc/hostname", "qrc:/sound/pop_basic.mp3", "http.png", ""}) {
         get(other);
         EXPECT_TRUE(hasFailed()) << other;
+    }
+}
+
+// Whatever it carries, a reply past its limit is given up as soon as that is known: at its head
+// when it announces its length, else once what has come passes the limit. Beyond that the app reads
+// at most what Qt holds for it, even while the app is too busy to read.
+TEST_F(Network, AReplyPastItsLimitIsCutOffAsSoonAsThatIsKnown)
+{
+    using harness::FloodingServer;
+    // What Qt and the connection hold between the server and the app.
+    constexpr qint64 kHeldOnTheWay = 2 << 20;
+    struct Kind {
+        const char* name;
+        HttpOptions options;
+    };
+    HttpOptions sound;
+    sound.onReceived = [](const QByteArray&) {};
+    HttpOptions busy;
+    busy.onReceived = [isBusy = true](const QByteArray&) mutable {
+        if (std::exchange(isBusy, false))
+            std::this_thread::sleep_for(500ms);
+    };
+    const HttpOptions courseFile{limits::kLargestDownload, limits::kLongestDownload,
+                                 [](qint64, qint64) {}};
+    const std::vector<Kind> kinds{{"reply", {}},
+                                  {"picture", {}},
+                                  {"sound", sound},
+                                  {"sound, on a busy app", busy},
+                                  {"course file", courseFile}};
+
+    for (const auto framing : {FloodingServer::Announced, FloodingServer::Unannounced}) {
+        const bool isAnnounced = framing == FloodingServer::Announced;
+        for (const Kind& kind : kinds) {
+            // Unannounced, a course file would first bring its whole half gigabyte.
+            if (!isAnnounced && kind.options.sizeLimit == limits::kLargestDownload)
+                continue;
+            FloodingServer flood(framing);
+            const QString source = flood.url() + "/content/a";
+            bool failed = false;
+            if (kind.name == std::string_view("picture")) {
+                http().getPicture(rootOwner(), source, {100, 100},
+                                  [&failed](const QImage& image) { failed = image.isNull(); });
+                settle();
+            } else {
+                get(source, kind.options);
+                failed = hasFailed();
+            }
+            const qint64 sent = flood.sentBeforeClose();
+            EXPECT_TRUE(failed) << kind.name << (isAnnounced ? ", announced" : "");
+            if (isAnnounced) {
+                EXPECT_EQ(sent, 0) << kind.name;
+            } else {
+                EXPECT_LE(sent, kind.options.sizeLimit + kHeldOnTheWay) << kind.name;
+            }
+        }
     }
 }
 

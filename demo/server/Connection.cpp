@@ -1,9 +1,48 @@
 #include "server/Connection.h"
 
-#include <QPointer>
-
 namespace pelinor::service {
 namespace {
+
+// Qt HTTP Server reads from this stand-in for the client's socket, which holds no more than the
+// connection has given it. Nothing is written to it: the connection sends the answers itself.
+class ParserFeed : public QTcpSocket {
+public:
+    ParserFeed(const QTcpSocket& client, QObject* parent) : QTcpSocket(parent)
+    {
+        setPeerAddress(client.peerAddress());
+        setPeerPort(client.peerPort());
+        setLocalAddress(client.localAddress());
+        setLocalPort(client.localPort());
+        setSocketState(ConnectedState);
+        QIODevice::open(ReadWrite);
+    }
+
+    // It has nothing to close.
+    ~ParserFeed() override { setSocketState(UnconnectedState); }
+
+    // The parser reads them all at once.
+    void give(const QByteArray& bytes)
+    {
+        bytes_ += bytes;
+        Q_EMIT readyRead();
+    }
+
+    qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + bytes_.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        const qsizetype taken = qMin(size, qint64(bytes_.size()));
+        std::copy_n(bytes_.constData(), taken, data);
+        bytes_.remove(0, taken);
+        return taken;
+    }
+
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+};
 
 const QHash<int, QByteArray> kReasons{
     {200, "OK"},
@@ -16,6 +55,8 @@ const QHash<int, QByteArray> kReasons{
     {500, "Internal Server Error"},
 };
 
+const Answer kOnlyGet{405, "text/plain", "Only GET is served\n"};
+
 QByteArray toHttp(const Answer& answer, bool closes)
 {
     QByteArray http = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
@@ -26,10 +67,19 @@ QByteArray toHttp(const Answer& answer, bool closes)
     return http + "\r\n" + answer.body;
 }
 
+// Of a Content-Length's value: digits only, and few enough to count.
+std::optional<qint64> lengthOf(const QByteArray& value)
+{
+    if (value.isEmpty() || value.size() > 18 ||
+        !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return value.toLongLong();
+}
+
 } // namespace
 
 Connection::Connection(QTcpSocket& socket, const ConnectionLimits& limits)
-    : QObject(&socket), socket_(socket), limits_(limits)
+    : QObject(&socket), socket_(socket), parser_(new ParserFeed(socket, this)), limits_(limits)
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
@@ -41,16 +91,21 @@ Connection::Connection(QTcpSocket& socket, const ConnectionLimits& limits)
             close();
     });
     connect(&socket_, &QIODevice::readyRead, this, &Connection::read);
+    connect(&socket_, &QIODevice::bytesWritten, this, [this] {
+        if (hasRoom() && (!unscanned_.isEmpty() || socket_.bytesAvailable() > 0))
+            read();
+    });
     deadline_.start(limits_.idle);
 }
 
-Connection* Connection::of(QTcpSocket& socket)
+QTcpSocket* Connection::parserSocket() const
 {
-    for (QObject* child : socket.children()) {
-        if (auto* connection = dynamic_cast<Connection*>(child))
-            return connection;
-    }
-    return nullptr;
+    return parser_;
+}
+
+Connection* Connection::of(QTcpSocket& parserSocket)
+{
+    return dynamic_cast<Connection*>(parserSocket.parent());
 }
 
 Connection::Answerer Connection::await()
@@ -63,31 +118,64 @@ Connection::Answerer Connection::await()
     };
 }
 
-// Runs before the parser reads, and sees only what it has not read yet.
+// What the socket holds stays there while no more requests may wait or answers are untaken, so
+// that it stops reading from the client. A pass reads a few requests, so that other connections
+// are served in between.
 void Connection::read()
 {
-    const QByteArray arrived = socket_.peek(socket_.bytesAvailable());
-    const quint64 turnsBefore = firstTurn_ + turns_.size();
-    for (qsizetype start = 0; start < arrived.size();) {
-        const qsizetype end = arrived.indexOf('\n', start);
-        line_ += QByteArrayView(arrived).sliced(start, (end < 0 ? arrived.size() : end) - start);
+    passLeft_ = limits_.waiting;
+    while (hasRoom() && passLeft_ > 0) {
+        if (unscanned_.isEmpty())
+            unscanned_ = socket_.readAll();
+        if (unscanned_.isEmpty())
+            break;
+        const qsizetype scanned = scan(unscanned_);
+        if (phase_ == Phase::Closing)
+            return;
+        unscanned_.remove(0, scanned);
+    }
+    if (passLeft_ == 0 && hasRoom())
+        QTimer::singleShot(0, this, &Connection::read);
+    settle();
+}
+
+bool Connection::hasRoom() const
+{
+    return !isEnded_ && phase_ != Phase::Closing && qsizetype(turns_.size()) < limits_.waiting &&
+           socket_.bytesToWrite() < limits_.unsent;
+}
+
+// Returns how many of the bytes it took: it stops after a request when there is no room for more.
+qsizetype Connection::scan(QByteArrayView bytes)
+{
+    qsizetype start = 0;
+    while (start < bytes.size() && hasRoom() && passLeft_ > 0) {
+        if (bodyLeft_ > 0) {
+            const qsizetype skipped = qMin(bodyLeft_, qint64(bytes.size() - start));
+            bodyLeft_ -= skipped;
+            start += skipped;
+            if (bodyLeft_ == 0)
+                endRequest(kOnlyGet);
+            continue;
+        }
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        const QByteArrayView piece = bytes.sliced(start, next - start);
+        start = next;
+        line_ += piece;
+        head_ += piece;
         if (end < 0)
             break;
-        if (line_.endsWith('\r'))
-            line_.chop(1);
+        line_.chop(line_.endsWith("\r\n") ? 2 : 1);
+        if (!inHead_ && line_.isEmpty()) // Empty lines may come before a request.
+            head_.clear();
         if (!fits(line_.size()) || !take(line_))
-            return;
+            return start;
         line_.clear();
-        start = end + 1;
     }
-    if (!fits(line_.size()))
-        return;
-    if (firstTurn_ + turns_.size() > turnsBefore)
-        QTimer::singleShot(0, this, &Connection::refuseUnparsed);
-    if (phase_ != Phase::Closing)
-        enter(inHead_ || !line_.isEmpty() ? Phase::Receiving
-              : turns_.empty()            ? Phase::Idle
-                                          : Phase::Answering);
+    if (hasRoom())
+        fits(line_.size());
+    return start;
 }
 
 // Of a line, whole or the part that has come.
@@ -107,7 +195,7 @@ bool Connection::fits(qsizetype lineSize)
 bool Connection::take(const QByteArray& line)
 {
     if (!inHead_) {
-        if (!line.isEmpty()) // Empty lines may come before a request.
+        if (!line.isEmpty())
             takeRequestLine(line);
         return true;
     }
@@ -122,9 +210,12 @@ void Connection::takeRequestLine(const QByteArray& line)
 {
     inHead_ = true;
     headerBytes_ = 0;
-    hasBody_ = false;
     isGet_ = line.startsWith("GET ");
     closes_ = line.endsWith(" HTTP/1.0"); // Which closes unless asked not to.
+    isChunked_ = false;
+    bodyLength_.reset();
+    isLengthBad_ = false;
+    enter(Phase::Receiving);
 }
 
 void Connection::takeHeader(const QByteArray& line)
@@ -133,10 +224,13 @@ void Connection::takeHeader(const QByteArray& line)
     const qsizetype colon = line.indexOf(':');
     const QByteArray name = line.left(colon).trimmed().toLower();
     const QByteArray value = line.mid(colon + 1).trimmed().toLower();
-    if (name == "content-length")
-        hasBody_ = hasBody_ || value != "0";
-    else if (name == "transfer-encoding")
-        hasBody_ = true;
+    if (name == "content-length") {
+        const auto length = lengthOf(value);
+        // Two lengths would leave the end in doubt.
+        isLengthBad_ = isLengthBad_ || !length || (bodyLength_ && length != bodyLength_);
+        bodyLength_ = length;
+    } else if (name == "transfer-encoding")
+        isChunked_ = true;
     else if (name == "connection") {
         for (const QByteArray& option : value.split(',')) {
             if (option.trimmed() == "close")
@@ -147,41 +241,64 @@ void Connection::takeHeader(const QByteArray& line)
     }
 }
 
-// Only GET is served, and that without a body, so none is ever read.
+// Only GET is served, and that without a body. A body of announced length is skipped, so that
+// the requests behind it can be read; a chunked one cannot be without reading it.
 bool Connection::endHead()
 {
     inHead_ = false;
-    if (hasBody_) {
-        if (isGet_)
-            refuse(400, "A GET request has no body\n");
-        else
-            refuse(405, "Only GET is served\n");
+    if (isLengthBad_) {
+        refuse(400, "The request's length could not be read\n");
         return false;
     }
-    if (socket_.bytesToWrite() > limits_.unsent) {
-        drop();
+    const bool hasBody = isChunked_ || bodyLength_.value_or(0) > 0;
+    if (hasBody && isGet_) {
+        refuse(400, "A GET request has no body\n");
         return false;
     }
-    turns_.push_back({.closes = closes_});
-    enter(Phase::Answering);
-    return true;
+    if (isChunked_) {
+        refuse(405, "Only GET is served\n");
+        return false;
+    }
+    if (hasBody) {
+        bodyLeft_ = *bodyLength_;
+        head_.clear();
+        return true;
+    }
+    return endRequest({});
 }
 
-// The parser stops at a request that it cannot make sense of, and never hands it over.
-void Connection::refuseUnparsed()
+// With no answer, the parser is given the head, and its handler awaits the answer.
+bool Connection::endRequest(std::optional<Answer> answer)
 {
-    if (phase_ != Phase::Closing && awaited_ < firstTurn_ + turns_.size())
+    turns_.push_back({.closes = closes_, .answer = answer});
+    --passLeft_;
+    if (closes_)
+        isEnded_ = true;
+    if (answer) {
+        ++awaited_; // Owed by nobody.
+        send();
+        return phase_ != Phase::Closing;
+    }
+    const quint64 before = awaited_;
+    if (parser_)
+        static_cast<ParserFeed*>(parser_.data())->give(std::exchange(head_, {}));
+    if (awaited_ == before) { // The parser could not make sense of it, and never handed it over.
         refuse(400, "The request could not be read\n");
+        return false;
+    }
+    settle();
+    return phase_ != Phase::Closing;
 }
 
+// The request that is being read, and any that the parser has not handed over, get the refusal.
 void Connection::refuse(int status, const char* why)
 {
-    disconnect(&socket_, &QIODevice::readyRead, nullptr, nullptr);
-    const Answer refusal{status, "text/plain", why};
-    for (quint64 turn = awaited_; turn < firstTurn_ + turns_.size(); ++turn)
-        turns_[turn - firstTurn_] = {.closes = true, .answer = refusal};
-    turns_.push_back({.closes = true, .answer = refusal});
-    awaited_ = firstTurn_ + turns_.size();
+    isEnded_ = true;
+    inHead_ = false;
+    line_.clear();
+    bodyLeft_ = 0;
+    turns_.resize(awaited_ - firstTurn_);
+    turns_.push_back({.closes = true, .answer = Answer{status, "text/plain", why}});
     send();
 }
 
@@ -195,6 +312,7 @@ void Connection::answer(quint64 turn, const Answer& answer)
 
 void Connection::send()
 {
+    const bool wasFull = !hasRoom();
     while (!turns_.empty() && turns_.front().answer) {
         const Turn turn = std::move(turns_.front());
         turns_.pop_front();
@@ -205,8 +323,9 @@ void Connection::send()
             return;
         }
     }
-    if (turns_.empty() && !inHead_ && line_.isEmpty())
-        enter(Phase::Idle);
+    if (wasFull && hasRoom()) // The socket may hold the next request.
+        QTimer::singleShot(0, this, &Connection::read);
+    settle();
 }
 
 void Connection::close()
@@ -214,8 +333,6 @@ void Connection::close()
     enter(Phase::Closing);
     disconnect(&socket_, &QIODevice::readyRead, nullptr, nullptr);
     // What is still unread would make the close a reset, which can cost the client our answer.
-    if (socket_.isTransactionStarted())
-        socket_.commitTransaction();
     socket_.readAll();
     if (socket_.state() == QAbstractSocket::UnconnectedState) {
         socket_.deleteLater();
@@ -232,6 +349,17 @@ void Connection::drop()
     disconnect(&socket_, &QIODevice::readyRead, nullptr, nullptr);
     socket_.abort();
     socket_.deleteLater();
+}
+
+// The phase that follows from what has come and what is owed.
+void Connection::settle()
+{
+    if (phase_ == Phase::Closing)
+        return;
+    if (inHead_ || !line_.isEmpty() || bodyLeft_ > 0)
+        enter(Phase::Receiving);
+    else
+        enter(turns_.empty() ? Phase::Idle : Phase::Answering);
 }
 
 void Connection::enter(Phase phase)
@@ -256,8 +384,8 @@ void Listener::incomingConnection(qintptr descriptor)
     }
     // Enough for the longest head that is allowed, and a byte more to see that it is too long.
     socket->setReadBufferSize(limits_.requestLine + limits_.headers + limits_.headerLine + 16);
-    new Connection(*socket, limits_);
-    addPendingConnection(socket);
+    auto* connection = new Connection(*socket, limits_);
+    addPendingConnection(connection->parserSocket());
 }
 
 } // namespace pelinor::service

@@ -1,14 +1,16 @@
 // One client's connection to the web server, watched from the moment it is accepted. Qt HTTP
 // Server parses the requests, but it would keep a head of any size in memory, wait for ever for
-// one that never ends, and keep every connection open. So the bytes are measured before the
-// parser reads them: a head past the limits or with a body is refused, a connection that idles or
+// one that never ends, keep every connection open, and lose all but the first of requests that
+// come together. So the connection reads the bytes itself and hands the parser one whole head at
+// a time: a head past the limits or a GET with a body is refused, a connection that idles or
 // dawdles is closed, and so is one whose client asked for it, after its answer; a client that does
-// not take its answers is dropped. Answers may come later than the next request; they leave in the
-// order of their requests.
+// not take its answers is dropped. A client may send requests before its answers come, up to a
+// few; answers may come later than the next request, and leave in the order of their requests.
 #pragma once
 
 #include "api/Api.h"
 
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -23,6 +25,7 @@ struct ConnectionLimits {
     qsizetype headerLine = 8 * 1024;
     qsizetype headers = 64 * 1024;             // All the header lines of one request.
     qint64 unsent = 4 << 20;                   // Of answers that the client is slow to take.
+    int waiting = 16;                          // Requests read whose answers have not all left.
     std::chrono::milliseconds idle{10'000};    // Between requests, and to take the last answer.
     std::chrono::milliseconds request{10'000}; // From a request's first byte to its last.
 };
@@ -35,10 +38,13 @@ public:
     // Belongs to the socket, and must be made before anything else listens to it.
     Connection(QTcpSocket& socket, const ConnectionLimits& limits);
 
-    // The one that a Listener gave the socket.
-    static Connection* of(QTcpSocket& socket);
+    // What Qt HTTP Server is to read the requests from, in place of the socket.
+    QTcpSocket* parserSocket() const;
 
-    // For the oldest request that was read and is not yet awaited.
+    // The one whose parserSocket() that is.
+    static Connection* of(QTcpSocket& parserSocket);
+
+    // For the request that the parser has just read.
     Answerer await();
 
 private:
@@ -50,31 +56,42 @@ private:
     };
 
     void read();
+    bool hasRoom() const;
+    qsizetype scan(QByteArrayView bytes);
     // Each is false once the request is refused.
     bool fits(qsizetype lineSize);
     bool take(const QByteArray& line);
     void takeRequestLine(const QByteArray& line);
     void takeHeader(const QByteArray& line);
     bool endHead();
+    bool endRequest(std::optional<Answer> answer);
     void refuse(int status, const char* why);
     void answer(quint64 turn, const Answer& answer);
     void send();
-    void refuseUnparsed();
     void close();
     void drop();
+    void settle();
     void enter(Phase phase);
 
     QTcpSocket& socket_;
+    QPointer<QTcpSocket> parser_; // Qt may delete it.
     const ConnectionLimits limits_;
     QTimer deadline_;
     Phase phase_ = Phase::Idle;
+    bool isEnded_ = false; // No further request is read.
+    int passLeft_ = 0;     // Requests that this pass of reading may still take.
 
-    QByteArray line_; // The part of a line that has come so far.
+    QByteArray unscanned_; // Read from the socket while no more requests could wait.
+    QByteArray line_;      // The part of a line that has come so far.
+    QByteArray head_;      // The request's head as it came, for the parser.
     bool inHead_ = false;
     qsizetype headerBytes_ = 0;
     bool closes_ = false;
-    bool hasBody_ = false;
     bool isGet_ = false;
+    bool isChunked_ = false;
+    std::optional<qint64> bodyLength_; // As announced.
+    bool isLengthBad_ = false;         // Unreadable, or announced twice over.
+    qint64 bodyLeft_ = 0;              // Of a body that is being skipped.
 
     std::deque<Turn> turns_;
     quint64 firstTurn_ = 0; // The number of turns_.front().

@@ -2,6 +2,7 @@
 #include "ServiceFixture.h"
 
 #include "Files.h"
+#include "server/Loopback.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,20 +42,26 @@ public:
     // The whole of the next answer: its status line, its headers and its body.
     QByteArray answer()
     {
-        const auto whole = [this] {
+        const auto size = [this]() -> qsizetype {
             const qsizetype headEnd = received_.indexOf("\r\n\r\n");
-            const qsizetype length = received_.indexOf("Content-Length: ");
-            return headEnd >= 0 && length >= 0 &&
-                   received_.size() >= headEnd + 4 + received_.mid(length + 16).toInt();
+            const qsizetype field = received_.indexOf("Content-Length: ");
+            if (headEnd < 0 || field < 0 || field > headEnd)
+                return -1;
+            const qsizetype value = field + 16;
+            const qsizetype whole =
+                headEnd + 4 +
+                received_.mid(value, received_.indexOf("\r\n", value) - value).toInt();
+            return received_.size() >= whole ? whole : -1;
         };
-        if (!waitFor(whole))
+        if (!waitFor([&] { return size() >= 0; }))
             return received_.isEmpty() ? "nothing" : received_;
-        const qsizetype headEnd = received_.indexOf("\r\n\r\n");
-        const qsizetype length = received_.mid(received_.indexOf("Content-Length: ") + 16).toInt();
-        const QByteArray answer = received_.left(headEnd + 4 + length);
+        const QByteArray answer = received_.left(size());
         received_.remove(0, answer.size());
         return answer;
     }
+
+    // What came after the answers taken so far.
+    const QByteArray& rest() const { return received_; }
 
     bool isClosed()
     {
@@ -104,7 +111,9 @@ TEST_F(Connections, HeadsPastTheLimitsOrWithABodyAreRefused)
         {kTable + " HTTP/1.1\r\nX-Endless: " + QByteArray(20'000, 'a'), "431"},
         {kTable + " HTTP/1.1\r\nContent-Length: 4\r\n\r\nbody", "400"},
         {kTable + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n\r\n", "400"},
-        {"POST /xmlPelinor/setInfo.php HTTP/1.1\r\nContent-Length: 4\r\n\r\nbody", "405"},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nbody\r\n0\r\n\r\n", "405"},
+        {"POST / HTTP/1.1\r\nContent-Length: 4\r\nContent-Length: 5\r\n\r\nbody", "400"},
+        {"POST / HTTP/1.1\r\nContent-Length: 4x\r\n\r\nbody", "400"},
     };
     for (const auto& [request, status] : cases) {
         SCOPED_TRACE(request.left(100).toStdString());
@@ -181,6 +190,101 @@ TEST_F(Connections, CloseAfterTheAnswerWhenTheClientAsks)
             EXPECT_TRUE(wire.answer().contains("<pageView>"));
         }
     }
+}
+
+// Each expected answer is its status, then words that its body holds.
+TEST_F(Connections, RequestsSentTogetherAreEachAnsweredInOrder)
+{
+    const QByteArray table = kTable + " HTTP/1.1\r\n\r\n";
+    const QByteArray missing = "GET /missing HTTP/1.1\r\n\r\n";
+    // Answered last, since the password is hashed on another thread.
+    const QByteArray logIn =
+        "GET /xmlPelinor/loginChk.php?mID=minji&mPW=" + QByteArray(Client::kDigest) +
+        " HTTP/1.1\r\n\r\n";
+    const QByteArray post = "POST /xmlPelinor/setInfo.php HTTP/1.1\r\nContent-Length: 11\r\n\r\n";
+    const struct {
+        QList<QByteArray> writes;
+        QList<QByteArray> answers;
+        bool closes;
+    } cases[] = {
+        {{table + missing + table}, {"200 <pageView>", "404", "200 <pageView>"}, false},
+        {{post + "GET / HTTP/" + table}, {"405", "200 <pageView>"}, false},
+        {{table + missing.left(10), missing.mid(10)}, {"200 <pageView>", "404"}, false},
+        {{post + "GET", " / HTTP/", missing.left(5), missing.mid(5)}, {"405", "404"}, false},
+        {{logIn + table + logIn}, {"200 <userIdx>", "200 <pageView>", "200 <userIdx>"}, false},
+        {{"\r\n" + table + "\r\n\r\n" + missing}, {"200 <pageView>", "404"}, false},
+        {{kTable + " HTTP/1.0\r\nConnection: keep-alive\r\n\r\n" + kTable + " HTTP/1.0\r\n\r\n" +
+          table},
+         {"200 <pageView>", "200 <pageView>"},
+         true},
+        {{logIn + kTable + " HTTP/1.1\r\nConnection: close\r\n\r\n" + table},
+         {"200 <userIdx>", "200 <pageView>"},
+         true},
+        {{table + kTable + " HTTP/1.1\r\nContent-Length: 2\r\n\r\nab" + table},
+         {"200 <pageView>", "400 body"},
+         true},
+        {{logIn + "NONSENSE\r\n\r\n" + table}, {"200 <userIdx>", "400 read"}, true},
+        {{table + "GET /" + QByteArray(9'000, 'a') + " HTTP/1.1\r\n\r\n" + table},
+         {"200 <pageView>", "414"},
+         true},
+    };
+    for (const auto& [writes, answers, closes] : cases) {
+        SCOPED_TRACE(writes.join("|").left(300).toStdString());
+        Wire wire(url());
+        for (const QByteArray& write : writes) {
+            wire.send(write);
+            waitFor([] { return false; }, 20ms); // Apart, as the client sent them.
+        }
+        for (const QByteArray& expected : answers) {
+            const QList<QByteArray> words = expected.split(' ');
+            const QByteArray answer = wire.answer();
+            EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + words[0] + ' ')) << answer.left(300).data();
+            for (const QByteArray& word : words.mid(1))
+                EXPECT_TRUE(answer.contains(word)) << expected.data() << answer.left(300).data();
+        }
+        if (closes)
+            EXPECT_TRUE(wire.isClosed());
+        else
+            EXPECT_TRUE(wire.staysOpen(100ms));
+        EXPECT_EQ(wire.rest(), "");
+    }
+}
+
+// While a few answers are owed, what else the client sends stays unread, so that sending many
+// requests at once piles up neither work nor memory.
+TEST(OwedAnswers, HoldBackTheRequestsBehindThem)
+{
+    QHttpServer server;
+    std::vector<Connection::Answerer> owed;
+    server.setMissingHandler([&](const QHttpServerRequest&, QHttpServerResponder&& responder) {
+        owed.push_back(Connection::of(*responder.socket())->await());
+    });
+    auto listener = std::make_unique<Listener>(ConnectionLimits{.waiting = 2});
+    listenOnLoopback(*listener, 0, "the test");
+    const QUrl url(QString("http://127.0.0.1:%1").arg(listener->serverPort()));
+    server.bind(listener.release());
+    const auto owes = [&](size_t count) {
+        return waitFor([&] { return owed.size() == count; }) &&
+               !waitFor([&] { return owed.size() > count; }, 100ms);
+    };
+    const auto answer = [](int number) {
+        return Answer{200, "text/plain", QByteArray::number(number)};
+    };
+
+    Wire wire(url);
+    wire.send(QByteArray("GET / HTTP/1.1\r\n\r\n").repeated(5));
+    ASSERT_TRUE(owes(2));
+    owed[1](answer(1)); // It waits for the one before it.
+    ASSERT_TRUE(owes(2));
+    EXPECT_EQ(wire.rest(), "");
+    owed[0](answer(0));
+    ASSERT_TRUE(owes(4));
+    owed[3](answer(3));
+    owed[2](answer(2));
+    ASSERT_TRUE(owes(5));
+    owed[4](answer(4));
+    for (int number = 0; number < 5; ++number)
+        EXPECT_TRUE(wire.answer().endsWith("\r\n\r\n" + QByteArray::number(number))) << number;
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 
-#include <chrono>
-
 using namespace std::chrono_literals;
 
 namespace pelinor::service {
@@ -18,6 +16,11 @@ namespace {
 constexpr auto kStartLimit = 20s;
 constexpr auto kStartPoll = 5ms;
 constexpr int kAttempts = 3;
+// After a stop, the first pause before nginx is started again; it doubles with each failure that
+// follows within a short run, up to the longest.
+constexpr std::chrono::milliseconds kFirstPause = 1s;
+constexpr std::chrono::milliseconds kLongestPause = 60s;
+constexpr auto kSteadyRun = 60s;
 
 // Without a master there is one process, so killing it leaves no worker behind, and it never
 // changes to a user who cannot read the movies.
@@ -36,10 +39,18 @@ rtmp {
 }
 )";
 
+QString howItEnded(const QProcess& process)
+{
+    if (process.exitStatus() == QProcess::CrashExit)
+        return "was killed";
+    return QString("exited with status %1").arg(process.exitCode());
+}
+
 } // namespace
 
 StreamingServer::StreamingServer(const QString& movieFolder, const QString& workFolder,
                                  quint16 port)
+    : pause_(kFirstPause)
 {
     // nginx takes the whole stream name as a path, "mp4:" included.
     const QDir work(QDir(workFolder).absolutePath());
@@ -51,17 +62,51 @@ StreamingServer::StreamingServer(const QString& movieFolder, const QString& work
     nginx_.setWorkingDirectory(work.path());
 
     // nginx cannot be handed a socket, so someone may take the port between our look and its own.
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kAttempts && !isListening(); ++attempt) {
         port_ = listenOnLoopback(port, "the movies")->serverPort();
-        if (launch())
-            return;
+        start();
+        const QDeadlineTimer deadline(kStartLimit);
+        while (!isListening() && !nginx_.waitForFinished(int(kStartPoll.count()))) {
+            if (deadline.hasExpired())
+                throw Failure("nginx did not start in time");
+        }
     }
-    throw Failure("nginx did not start. Is libnginx-mod-rtmp installed?\n" +
-                  nginx_.readAllStandardError());
+    if (!isListening())
+        throw Failure("nginx did not start. Is libnginx-mod-rtmp installed?\n" +
+                      nginx_.readAllStandardError());
+    running_.start();
+
+    // Starting again, it is not waited for, since the service goes on answering meanwhile.
+    restart_.setSingleShot(true);
+    QObject::connect(&restart_, &QTimer::timeout, [this] { restart(); });
+    watch_.setInterval(kStartPoll * 2);
+    QObject::connect(&watch_, &QTimer::timeout, [this] {
+        if (isListening()) {
+            watch_.stop();
+            running_.start();
+            qWarning("nginx streams the movies again, on port %u", unsigned(port_));
+        } else if (startLimit_.hasExpired())
+            nginx_.kill(); // And is reported as not started.
+    });
+    QObject::connect(&nginx_, &QProcess::finished, &restart_, [this] {
+        if (watch_.isActive()) {
+            watch_.stop();
+            const QString said =
+                QString(nginx_.readAllStandardError()).trimmed().section('\n', 0, 0);
+            restartLater("did not start" + (said.isEmpty() ? QString() : ": " + said));
+            return;
+        }
+        if (running_.elapsed() >= std::chrono::milliseconds(kSteadyRun).count())
+            pause_ = kFirstPause;
+        restartLater(howItEnded(nginx_));
+    });
 }
 
 StreamingServer::~StreamingServer()
 {
+    restart_.stop();
+    watch_.stop();
+    QObject::disconnect(&nginx_, nullptr, nullptr, nullptr);
     nginx_.kill(); // It has nothing to save.
     nginx_.waitForFinished();
 }
@@ -71,23 +116,40 @@ QString StreamingServer::url() const
     return QString("rtmp://127.0.0.1:%1/vod").arg(port_);
 }
 
-bool StreamingServer::launch()
+void StreamingServer::start()
 {
     const QDir work(nginx_.workingDirectory());
     writeFile(work.filePath("nginx.conf"), QString(kConfig).arg(port_).toUtf8());
-    QFile pidFile(work.filePath("nginx.pid"));
-    pidFile.remove();
+    QFile::remove(work.filePath("nginx.pid"));
     startChild(nginx_, "nginx", {"-p", work.path(), "-c", "nginx.conf", "-e", "stderr"});
+}
 
-    // It writes the file once it holds the port.
-    const QDeadlineTimer deadline(kStartLimit);
-    while (!pidFile.exists()) {
-        if (nginx_.waitForFinished(int(kStartPoll.count())))
-            return false;
-        if (deadline.hasExpired())
-            throw Failure("nginx did not start in time");
+// It writes the file once it holds the port.
+bool StreamingServer::isListening() const
+{
+    return nginx_.state() == QProcess::Running &&
+           QFile::exists(QDir(nginx_.workingDirectory()).filePath("nginx.pid"));
+}
+
+void StreamingServer::restartLater(const QString& why)
+{
+    qWarning("nginx, which streams the movies, %s; starting it again in %lld s", qPrintable(why),
+             qlonglong(std::chrono::duration_cast<std::chrono::seconds>(pause_).count()));
+    restart_.start(pause_);
+    pause_ = std::min(pause_ * 2, kLongestPause);
+}
+
+// While it fails, the service goes on without movies.
+void StreamingServer::restart()
+{
+    try {
+        start();
+    } catch (const Failure& failure) { // It can no longer be found, or run.
+        restartLater(QString("did not start: ") + failure.what());
+        return;
     }
-    return true;
+    startLimit_ = QDeadlineTimer(kStartLimit);
+    watch_.start();
 }
 
 } // namespace pelinor::service

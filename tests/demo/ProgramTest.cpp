@@ -4,10 +4,13 @@
 #include "Files.h"
 #include "server/Loopback.h"
 
+#include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace pelinor::service {
 namespace {
@@ -62,6 +65,51 @@ protected:
         return errors;
     }
 
+    // Gathers what the running service writes to its standard error until the text comes after
+    // what was looked for last.
+    bool says(const QString& text, std::chrono::milliseconds bound = std::chrono::seconds(10))
+    {
+        const QDeadlineTimer deadline(bound);
+        while (said.indexOf(text, heard) < 0 && !deadline.hasExpired()) {
+            service.waitForReadyRead(50);
+            said += service.readAllStandardError();
+        }
+        const qsizetype at = said.indexOf(text, heard);
+        if (at >= 0)
+            heard = at + text.size();
+        return at >= 0;
+    }
+
+    // What the service's nginx last wrote that it is.
+    qint64 nginxProcess() const
+    {
+        return readFile(folder.filePath("nginx/nginx.pid")).trimmed().toLongLong();
+    }
+
+    // Whether any process runs from the service's nginx folder.
+    bool nginxRuns() const
+    {
+        for (const QString& process : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile line("/proc/" + process + "/cmdline");
+            if (line.open(QIODevice::ReadOnly) &&
+                line.readAll().contains(folder.filePath("nginx").toUtf8()))
+                return true;
+        }
+        return false;
+    }
+
+    // The kinds of the movie's streams, such as "h264,1136,640".
+    static QByteArray probe(const std::string& streamingUrl, const std::string& movie)
+    {
+        QProcess probe;
+        startChild(probe, "ffprobe",
+                   {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of",
+                    "csv=p=0", "-rtmp_app", "vod", "-rtmp_live", "recorded", "-rtmp_playpath",
+                    ("/mp4:" + movie).c_str(), "-analyzeduration", "1", streamingUrl.c_str()});
+        finish(probe);
+        return probe.readAllStandardOutput();
+    }
+
     bool makesMedia()
     {
         launch(service, {"--make-media-only"});
@@ -71,6 +119,8 @@ protected:
     QTemporaryDir folder;
     QString course = SMALL_COURSE;
     QProcess service;
+    QString said; // On the standard error, so far.
+    qsizetype heard = 0;
 };
 
 TEST_F(Program, KeepsAllProgressOverARestart)
@@ -151,14 +201,8 @@ TEST_F(Program, ServesAllThatItsRepliesName)
     for (const std::string& address : addresses)
         EXPECT_EQ(app.get(address).status, 200) << address;
 
-    QProcess probe;
-    startChild(probe, "ffprobe",
-               {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
-                "-rtmp_app", "vod", "-rtmp_live", "recorded", "-rtmp_playpath",
-                ("/mp4:" + word.text("vocaMovie")).c_str(), "-analyzeduration", "1",
-                app.table().text("etc/url_streamingServer").c_str()});
-    finish(probe);
-    const QByteArray streams = probe.readAllStandardOutput();
+    const QByteArray streams =
+        probe(app.table().text("etc/url_streamingServer"), word.text("vocaMovie"));
     EXPECT_TRUE(streams.contains("h264,1136,640") && streams.contains("aac")) << streams.data();
 }
 
@@ -173,6 +217,49 @@ TEST_F(Program, TakesNginxAlongWhenKilled)
 
     service.kill();
     EXPECT_TRUE(socket.waitForDisconnected()); // Gives up long before nginx would hang up.
+}
+
+// On the same port, after a pause that grows while it keeps stopping; and it still goes with
+// the service.
+TEST_F(Program, StartsItsStreamingServerAgainWhenItStops)
+{
+    Client app(start());
+    app.logIn("tester");
+    const std::string movie =
+        app.call("wordInfo", "courseIdx=11&dayOrder=1&cellOrder=1").text("vocaMovie");
+    const std::string url = app.table().text("etc/url_streamingServer");
+    const quint16 port = QUrl(url.c_str()).port();
+    for (const char* pause : {"1 s", "2 s"}) {
+        const qint64 stopped = nginxProcess();
+        ASSERT_GT(stopped, 0);
+        ::kill(pid_t(stopped), SIGKILL);
+        ASSERT_TRUE(says(QString("was killed; starting it again in ") + pause))
+            << said.toStdString();
+        ASSERT_TRUE(says(QString("again, on port %1\n").arg(port))) << said.toStdString();
+        EXPECT_NE(nginxProcess(), stopped);
+        EXPECT_TRUE(probe(url, movie).contains("h264,1136,640"));
+    }
+
+    QTcpSocket socket;
+    socket.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(socket.waitForConnected());
+    service.kill();
+    EXPECT_TRUE(socket.waitForDisconnected());
+}
+
+TEST_F(Program, EndsItsStreamingServerEvenWhileItIsToStartAgain)
+{
+    start();
+    ASSERT_TRUE(nginxRuns());
+    ::kill(pid_t(nginxProcess()), SIGKILL);
+    ASSERT_TRUE(says("starting it again in 1 s")) << said.toStdString();
+    service.terminate();
+    finish(service);
+    EXPECT_FALSE(nginxRuns());
+    QDeadlineTimer pause(std::chrono::milliseconds(1'500));
+    while (!pause.hasExpired() && !nginxRuns())
+        QThread::msleep(50);
+    EXPECT_FALSE(nginxRuns());
 }
 
 TEST_F(Program, NamesABusyPort)

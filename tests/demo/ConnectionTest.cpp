@@ -29,10 +29,11 @@ bool waitFor(const std::function<bool()>& holds, std::chrono::milliseconds bound
 // A client that writes whatever it is told to.
 class Wire {
 public:
-    explicit Wire(const QUrl& service)
+    explicit Wire(const QUrl& service, const QHostAddress& from = QHostAddress::LocalHost)
     {
         QObject::connect(&socket_, &QIODevice::readyRead,
                          [this] { received_ += socket_.readAll(); });
+        socket_.bind(from);
         socket_.connectToHost(service.host(), quint16(service.port()));
         EXPECT_TRUE(waitFor([this] { return socket_.state() == QAbstractSocket::ConnectedState; }));
     }
@@ -256,9 +257,12 @@ TEST(OwedAnswers, HoldBackTheRequestsBehindThem)
 {
     QHttpServer server;
     std::vector<Connection::Answerer> owed;
-    server.setMissingHandler([&](const QHttpServerRequest&, QHttpServerResponder&& responder) {
-        owed.push_back(Connection::of(*responder.socket())->await());
-    });
+    QList<QHostAddress> clients;
+    server.setMissingHandler(
+        [&](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            owed.push_back(Connection::of(*responder.socket())->await());
+            clients.append(request.remoteAddress());
+        });
     auto listener = std::make_unique<Listener>(ConnectionLimits{.waiting = 2});
     listenOnLoopback(*listener, 0, "the test");
     const QUrl url(QString("http://127.0.0.1:%1").arg(listener->serverPort()));
@@ -271,7 +275,8 @@ TEST(OwedAnswers, HoldBackTheRequestsBehindThem)
         return Answer{200, "text/plain", QByteArray::number(number)};
     };
 
-    Wire wire(url);
+    const QHostAddress client("127.0.0.2");
+    Wire wire(url, client);
     wire.send(QByteArray("GET / HTTP/1.1\r\n\r\n").repeated(5));
     ASSERT_TRUE(owes(2));
     owed[1](answer(1)); // It waits for the one before it.
@@ -285,6 +290,7 @@ TEST(OwedAnswers, HoldBackTheRequestsBehindThem)
     owed[4](answer(4));
     for (int number = 0; number < 5; ++number)
         EXPECT_TRUE(wire.answer().endsWith("\r\n\r\n" + QByteArray::number(number))) << number;
+    EXPECT_EQ(clients, QList<QHostAddress>(5, client)); // For the limits kept per address.
 }
 
 } // namespace

@@ -150,18 +150,24 @@ TEST_F(Connections, OneThatIdlesOrDawdlesIsClosed)
     EXPECT_TRUE(answered.isClosed());
 }
 
-// It goes on asking for a large file, and never reads what it is sent.
+// It asks for a large file again and again, or many times at once first, and never reads what it
+// is sent. Its writes are how it learns that it was dropped.
 TEST_F(Connections, AClientThatTakesNoAnswersIsDropped)
 {
     writeFile(folder.filePath("media/word/large.png"), QByteArray(1 << 20, 'p'));
-    QTcpSocket socket;
-    socket.setReadBufferSize(1);
-    socket.connectToHost(url().host(), quint16(url().port()));
-    QTimer asking;
-    QObject::connect(&asking, &QTimer::timeout,
-                     [&] { socket.write("GET /content/word/large.png HTTP/1.1\r\n\r\n"); });
-    asking.start(10ms);
-    EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+    const QByteArray request = "GET /content/word/large.png HTTP/1.1\r\n\r\n";
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce);
+        QTcpSocket socket;
+        socket.setReadBufferSize(1);
+        socket.connectToHost(url().host(), quint16(url().port()));
+        QTimer asking;
+        QObject::connect(&asking, &QTimer::timeout, [&] { socket.write(request); });
+        if (atOnce)
+            socket.write(request.repeated(1'000));
+        asking.start(10ms);
+        EXPECT_TRUE(waitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+    }
 }
 
 TEST_F(Connections, CloseAfterTheAnswerWhenTheClientAsks)
@@ -225,6 +231,7 @@ TEST_F(Connections, RequestsSentTogetherAreEachAnsweredInOrder)
          {"200 <pageView>", "400 body"},
          true},
         {{logIn + "NONSENSE\r\n\r\n" + table}, {"200 <userIdx>", "400 read"}, true},
+        {{table + kTable + " HTTP/1.1\r\nHost: x\r\n"}, {"200 <pageView>", "408"}, true},
         {{table + "GET /" + QByteArray(9'000, 'a') + " HTTP/1.1\r\n\r\n" + table},
          {"200 <pageView>", "414"},
          true},

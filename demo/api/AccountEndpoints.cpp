@@ -5,6 +5,7 @@
 #include "store/Credentials.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace pelinor::service::endpoints {
 namespace {
@@ -38,19 +39,23 @@ void logIn(Call& call)
     const auto id = accounts.idOf(login);
     if (!id)
         throw Refusal{"등록되지 않은 아이디입니다.", Refusal::Shown::BesideId};
-    if (!call.logins.admits(*id, call.client)) {
+    auto admitted = call.logins.admit(*id, call.client);
+    if (!admitted) {
         throw Refusal{"로그인 시도가 너무 많습니다. 잠시 후 다시 시도해 주세요.",
                       Refusal::Shown::BesidePassword};
     }
     const Password stored = accounts.password(*id).value();
+    // Shared, as the hashing's step must be copyable; the try ends with its last copy at the
+    // latest.
     call.afterHashing(
         {call.query.text("mPW").toUtf8(), stored.salt,
-         [id = *id, stored](Call& call, const QByteArray& hash) {
+         [id = *id, stored, admitted = std::make_shared<LoginThrottle::Try>(std::move(*admitted))](
+             Call& call, const QByteArray& hash) {
              if (hash != stored.hash) {
-                 call.logins.fail(id, call.client);
+                 admitted->fail();
                  throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
              }
-             call.logins.succeed(id, call.client);
+             admitted->succeed();
              call.reply.add("userIdx", id.text());
          }});
 }

@@ -29,12 +29,13 @@ Hasher::~Hasher()
 void Hasher::hash(const QByteArray& digest, const QByteArray& salt,
                   std::function<void(const QByteArray&)> done)
 {
-    pool_.start([this, digest, salt, done = std::move(done)] {
+    pool_.start([this, digest, salt, done = std::move(done)]() mutable {
         // On a busy computer the request thread still comes first. Linux sets this per thread.
         setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
         const QByteArray hash = Accounts::hash(digest, salt);
+        // Moved, so that `done` and what it holds go on this object's thread, never on this one.
         QMetaObject::invokeMethod(
-            this, [done, hash] { done(hash); }, Qt::QueuedConnection);
+            this, [done = std::move(done), hash] { done(hash); }, Qt::QueuedConnection);
     });
 }
 

@@ -14,7 +14,8 @@ public:
     Hasher();
     ~Hasher() override;
 
-    // `done` runs later, on this object's thread, with what Accounts::hash gives.
+    // `done` runs later, on this object's thread, with what Accounts::hash gives. It is destroyed
+    // on that thread too, unrun if this object goes first.
     void hash(const QByteArray& digest, const QByteArray& salt,
               std::function<void(const QByteArray&)> done);
 

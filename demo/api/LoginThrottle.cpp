@@ -114,7 +114,25 @@ void LoginThrottle::remember(Key learner, const QHostAddress& client, TimePoint 
     known.lastLogin = now;
 }
 
-bool LoginThrottle::admits(Key learner, const QHostAddress& client)
+LoginThrottle::Try::~Try()
+{
+    if (throttle_)
+        throttle_->drop(learner_, client_);
+}
+
+void LoginThrottle::Try::fail()
+{
+    if (throttle_)
+        std::exchange(throttle_, nullptr)->fail(learner_, client_);
+}
+
+void LoginThrottle::Try::succeed()
+{
+    if (throttle_)
+        std::exchange(throttle_, nullptr)->succeed(learner_, client_);
+}
+
+std::optional<LoginThrottle::Try> LoginThrottle::admit(Key learner, const QHostAddress& client)
 {
     const auto now = clock_();
     // Each of the three is asked, so that each drops its streak if it is over.
@@ -122,11 +140,11 @@ bool LoginThrottle::admits(Key learner, const QHostAddress& client)
     const bool clientAdmits = ofClient_.admits(client, now);
     const bool learnerAdmits = ofLearner_.admits(learner, now);
     if (!pairAdmits || !((clientAdmits && learnerAdmits) || isKnown(learner, client)))
-        return false;
+        return std::nullopt;
     ofPair_.begin({learner, client}, now);
     ofClient_.begin(client, now);
     ofLearner_.begin(learner, now);
-    return true;
+    return Try(*this, learner, client);
 }
 
 void LoginThrottle::fail(Key learner, const QHostAddress& client)
@@ -146,6 +164,13 @@ void LoginThrottle::succeed(Key learner, const QHostAddress& client)
     ofClient_.pass(client);
     ofLearner_.pass(learner);
     remember(learner, client, clock_());
+}
+
+void LoginThrottle::drop(Key learner, const QHostAddress& client)
+{
+    ofPair_.pass({learner, client});
+    ofClient_.pass(client);
+    ofLearner_.pass(learner);
 }
 
 qsizetype LoginThrottle::remembered() const

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace pelinor::service {
 
@@ -25,16 +27,45 @@ public:
 
     explicit LoginThrottle(Clock clock) : clock_(std::move(clock)) {}
 
-    // Whether a try for the learner from the client may be judged now. Each admitted try must end
-    // in one of the two below. While a streak is long, only one of its tries is judged at a time.
-    bool admits(Key learner, const QHostAddress& client);
-    void fail(Key learner, const QHostAddress& client);
-    void succeed(Key learner, const QHostAddress& client);
+    // A try let through to be judged. It ends in fail() or succeed(); one that goes unended, as
+    // when its request fails on the way, counts neither way, so that it holds up no later try.
+    class Try {
+    public:
+        Try(Try&& other) noexcept
+            : throttle_(std::exchange(other.throttle_, nullptr)), learner_(other.learner_),
+              client_(other.client_)
+        {
+        }
+        Try& operator=(Try&&) = delete;
+        ~Try();
+
+        void fail();
+        void succeed();
+
+    private:
+        friend class LoginThrottle;
+        Try(LoginThrottle& throttle, Key learner, QHostAddress client)
+            : throttle_(&throttle), learner_(learner), client_(std::move(client))
+        {
+        }
+
+        LoginThrottle* throttle_; // None once ended.
+        Key learner_;
+        QHostAddress client_;
+    };
+
+    // A try for the learner from the client, if it may be judged now. While a streak is long, only
+    // one of its tries is judged at a time.
+    std::optional<Try> admit(Key learner, const QHostAddress& client);
 
     // The streaks and known addresses held, which a flood must not grow without end.
     qsizetype remembered() const;
 
 private:
+    void fail(Key learner, const QHostAddress& client);
+    void succeed(Key learner, const QHostAddress& client);
+    void drop(Key learner, const QHostAddress& client);
+
     using TimePoint = std::chrono::steady_clock::time_point;
 
     struct Streak {
@@ -56,7 +87,7 @@ private:
         bool admits(const Of& of, TimePoint now);
         void begin(const Of& of, TimePoint now);
         void fail(const Of& of, TimePoint now);
-        void pass(const Of& of);   // The try ends well; the streak goes on.
+        void pass(const Of& of);   // The try ends but not in a failure; the streak goes on.
         void forget(const Of& of); // The try ends well, and so does the streak.
         qsizetype size() const { return streaks_.size(); }
 

@@ -77,6 +77,18 @@ TEST_F(Logins, FailuresInQuickSuccessionMakeTheIdWaitLongerEachTime)
     }
 }
 
+// A try that fails on the way, here as the account's password is read, counts neither way: the
+// learner who has mistyped four times still has a fifth try.
+TEST_F(Logins, ATryThatFailsOnTheWayCountsNeitherWay)
+{
+    for (int each = 0; each < 4; ++each)
+        EXPECT_EQ(logIn("minji", kWrong), kWrongPassword);
+    database.run("ALTER TABLE learners RENAME COLUMN password_hash TO unreadable");
+    EXPECT_EQ(app.call("loginChk", "mID=minji&mPW=" + kRight).status, 500);
+    database.run("ALTER TABLE learners RENAME COLUMN unreadable TO password_hash");
+    EXPECT_EQ(logIn("minji", kRight), "PASS");
+}
+
 // Whenever its wait ends, the guesser tries again, and the learner logs in each time at once.
 TEST_F(Logins, TheLearnerGetsInFromItsAddressWhileAnotherKeepsGuessing)
 {

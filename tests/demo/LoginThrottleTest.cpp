@@ -20,18 +20,18 @@ protected:
     // A try that is judged and fails; false if it was not let through.
     bool failedTry(Key learner = kLearner, const QHostAddress& client = kGuesser)
     {
-        if (!throttle.admits(learner, client))
-            return false;
-        throttle.fail(learner, client);
-        return true;
+        auto admitted = throttle.admit(learner, client);
+        if (admitted)
+            admitted->fail();
+        return admitted.has_value();
     }
 
     bool logsIn(const QHostAddress& client)
     {
-        if (!throttle.admits(kLearner, client))
-            return false;
-        throttle.succeed(kLearner, client);
-        return true;
+        auto admitted = throttle.admit(kLearner, client);
+        if (admitted)
+            admitted->succeed();
+        return admitted.has_value();
     }
 
     static constexpr Key kLearner{7};
@@ -86,7 +86,8 @@ TEST_F(Throttle, GuessesFromElsewhereNeverKeepTheLearnerOut)
     EXPECT_TRUE(logsIn(nthAddress(5000))); // Nor do they hold up another address yet.
 }
 
-// Ten of each kind are judged at once; the tries of a long streak, one at a time.
+// Ten of each kind are judged at once; the tries of a long streak, one at a time. Tries that go
+// unended count neither way.
 TEST_F(Throttle, TriesUnderWayCountBeforeTheyFail)
 {
     const struct {
@@ -99,10 +100,15 @@ TEST_F(Throttle, TriesUnderWayCountBeforeTheyFail)
     };
     for (const auto& [tryOf, judgedAtOnce] : cases) {
         LoginThrottle fresh{[this] { return now; }};
-        int admitted = 0;
-        for (int nth = 0; nth < 20; ++nth)
-            admitted += fresh.admits(tryOf(nth).first, tryOf(nth).second);
-        EXPECT_EQ(admitted, judgedAtOnce);
+        for (int round = 0; round < 3; ++round) {
+            std::vector<LoginThrottle::Try> underWay;
+            for (int nth = 0; nth < 20; ++nth) {
+                if (auto admitted = fresh.admit(tryOf(nth).first, tryOf(nth).second))
+                    underWay.push_back(std::move(*admitted));
+            }
+            EXPECT_EQ(std::ssize(underWay), judgedAtOnce);
+        }
+        EXPECT_EQ(fresh.remembered(), 0);
     }
 }
 
@@ -118,12 +124,14 @@ TEST_F(Throttle, AFloodOfAddressesAndIdsHoldsLittleAndEndsNoStreak)
         for (int second = 0; second < 600; ++second, now += 1s) {
             for (int nth = second * 1000; flooded && second >= 300 && nth < second * 1000 + 1000;
                  ++nth) {
-                EXPECT_TRUE(throttle.admits(Key{nth}, nthAddress(nth)));
-                throttle.fail(Key{nth}, nthAddress(nth));
+                if (auto admitted = throttle.admit(Key{nth}, nthAddress(nth)))
+                    admitted->fail();
+                else
+                    ADD_FAILURE();
             }
             most = std::max(most, throttle.remembered());
-            if (throttle.admits(kLearner, kGuesser)) {
-                throttle.fail(kLearner, kGuesser);
+            if (auto admitted = throttle.admit(kLearner, kGuesser)) {
+                admitted->fail();
                 ++judged;
             }
         }

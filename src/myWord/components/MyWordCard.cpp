@@ -173,7 +173,8 @@ void MyWordCard::switchOn(Clip& toggle, Clip& other, std::function<void()> done)
 
 void MyWordCard::vocaSoundPlay()
 {
-    if (!std::exchange(isWordPlay_, false))
+    // A word without a sound has nothing to play, and would ask for the content server's root.
+    if (word_.vocaSound.isEmpty() || !std::exchange(isWordPlay_, false))
         return;
     hasSoundEnded_ = hasWaveEnded_ = false;
     effectMc_.speak(word_.vocaSound);

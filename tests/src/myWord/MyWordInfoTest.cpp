@@ -142,6 +142,24 @@ TEST_F(CardReview, TriesAFailedSoundAgainOnATap)
     EXPECT_EQ(plays(1), 1);
 }
 
+// A word without a sound asks for none, neither when it shows nor on a tap; the next word plays.
+TEST_F(CardReview, AWordWithoutASoundAsksForNone)
+{
+    service.tamper = [](const harness::HttpRequest&, harness::HttpResponse& response) {
+        response.body.replace("<vocaSound>1.mp3</vocaSound>", "<vocaSound/>");
+    };
+    review(2);
+    const size_t asked = service.requests.size();
+    advance(3s);
+    tap("wordBtn");
+    advance(3s);
+    EXPECT_EQ(sounds.filter(service.url() + "/content"), QStringList());
+    EXPECT_EQ(service.requests.size(), asked);
+    swipeOn();
+    advance(6s);
+    EXPECT_EQ(plays(2), 2);
+}
+
 // Low on the left of the note, where no writing is: the note's face, not the card's paper.
 TEST_F(CardReview, ThePostItRollsUpOffAWholeNote)
 {

@@ -19,7 +19,8 @@ public:
     static QString videoURL(const QString& path);
 
     // Sets the start size, then goes down by 5 until the text fits the width or the size is the
-    // smallest, 10 unless given.
+    // smallest, 10 unless given: a smaller text can't be read, and a size of 0 or less is ignored,
+    // so that a text too wide at every size would be shrunk for ever.
     static void resizeTxt(TextField& field, double width, int startSize = 60, int smallest = 10);
     // Shows the text at the field's own size if it fits, and else does resizeTxt().
     static void fitTxt(TextField& field, const QString& text, double width, int startSize);

@@ -39,9 +39,9 @@ Stage::Stage() : router_(std::make_unique<PointerRouter>(*this))
     QObject::connect(
         window, &QQuickWindow::frameSwapped, router_.get(), [this] { dispatch(FIRST_PICTURE); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QObject::connect(window, &QWindow::visibilityChanged, router_.get(), [this](auto visibility) {
-        setActive(visibility != QWindow::Minimized && visibility != QWindow::Hidden);
-    });
+    QObject::connect(window, &QWindow::visibilityChanged, router_.get(), [this] { heedUse(); });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, router_.get(),
+                     [this] { heedUse(); });
 }
 
 Stage::~Stage()
@@ -77,6 +77,18 @@ void Stage::fitWindow()
     moveTo(std::round((room.width() - kWidth * scale) / 2),
            std::round((room.height() - kHeight * scale) / 2));
     library_->setPixelRatio(pixelRatio());
+}
+
+void Stage::heedUse()
+{
+    // Qt's application state follows the focus across all of the app's windows, so that a popup
+    // of its own taking the focus leaves it active. A window that has never had the focus has
+    // not lost it: until then only its being shown counts.
+    const bool inUse = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    const QWindow::Visibility visibility = window_->visibility();
+    const bool shown = visibility != QWindow::Minimized && visibility != QWindow::Hidden;
+    hasBeenInUse_ = hasBeenInUse_ || (inUse && shown);
+    setActive(shown && (inUse || !hasBeenInUse_));
 }
 
 void Stage::setActive(bool active)

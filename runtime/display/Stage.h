@@ -27,7 +27,9 @@ public:
     static constexpr int kWidth = 1136;
     static constexpr int kHeight = 640;
 
-    // The window was minimised or hidden, and is back. They strictly alternate.
+    // The app went to the background, and is back: its window was minimised or hidden, or another
+    // program's window took the focus, and then the window is in use again. They strictly
+    // alternate.
     static constexpr Event<> DEACTIVATE{"DEACTIVATE"};
     static constexpr Event<> ACTIVATE{"ACTIVATE"};
     // The window shows its first picture: the moment for slow start-up work that can wait.
@@ -64,11 +66,13 @@ public:
 
 private:
     void fitWindow();
+    void heedUse();
     void setActive(bool active);
 
     std::unique_ptr<PointerRouter> router_;
     Quality quality_ = Quality::Best;
     bool active_ = true;
+    bool hasBeenInUse_ = false;
 };
 
 } // namespace pelinor

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <private/qquickwindow_p.h>
 #include <private/qsgabstractsoftwarerenderer_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace pelinor::harness {
 namespace {
@@ -261,6 +262,18 @@ void Rig::minimise()
 void Rig::restore()
 {
     stage().window().setWindowStates(Qt::WindowNoState);
+    stage().window().requestActivate();
+    settle();
+}
+
+void Rig::focusElsewhere()
+{
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    settle();
+}
+
+void Rig::focusBack()
+{
     stage().window().requestActivate();
     settle();
 }

@@ -60,6 +60,9 @@ public:
     void compose(const QString& commit, const QString& preedit);
     void minimise();
     void restore();
+    // Another program's window takes the focus; a click on the app's window gives it back.
+    void focusElsewhere();
+    void focusBack();
     void resizeWindow(QSize size);
 
     // What shows. Shown means on the stage, visible and not fully transparent.

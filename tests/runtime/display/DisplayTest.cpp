@@ -4,6 +4,7 @@
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 #include <qpa/qwindowsysteminterface.h>
@@ -176,6 +177,29 @@ TEST_F(Display, BackgroundAndReturnStrictlyAlternate)
     stage().window().showNormal();
     stage().window().showMaximized();
     EXPECT_EQ(heard, (QStringList{"away", "back"}));
+}
+
+TEST_F(Display, AnotherProgramsFocusIsTheBackgroundAndAWindowOfTheAppsOwnIsNot)
+{
+    panel.listen(stage(), Stage::DEACTIVATE, [this] { heard << "away"; });
+    panel.listen(stage(), Stage::ACTIVATE, [this] { heard << "back"; });
+    QWindow popup;
+    popup.resize(100, 100);
+    popup.show();
+    popup.requestActivate();
+    settle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), &popup);
+    focusBack();
+    EXPECT_EQ(heard, QStringList());
+
+    focusElsewhere();
+    EXPECT_EQ(heard, QStringList{"away"});
+    focusElsewhere();
+    minimise();
+    restore();
+    focusElsewhere();
+    focusBack();
+    EXPECT_EQ(heard, (QStringList{"away", "back", "away", "back"}));
 }
 
 } // namespace

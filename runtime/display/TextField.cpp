@@ -126,4 +126,9 @@ double TextField::textHeight() const
     return item().property("contentHeight").toDouble();
 }
 
+int TextField::lineCount() const
+{
+    return item().property("lineCount").toInt();
+}
+
 } // namespace pelinor

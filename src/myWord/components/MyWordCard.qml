@@ -78,10 +78,13 @@ Clip {
     Hint { x: 90; y: 566; width: 320; height: 36; text: "좌우로 밀어서 넘겨요"; font.pixelSize: Theme.smallText }
 
     // The note that the post-it covers, with the meaning written on it.
-    Picture { x: 620; y: 190; width: 480; height: 284; name: "post-it" }
-    Label { objectName: "meanTxt"; font.pixelSize: 56; visible: false }
+    Picture { objectName: "note"; x: 620; y: 190; width: 480; height: 284; name: "post-it" }
+    Label {
+        objectName: "meanTxt"
+        font.pixelSize: 56; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; visible: false
+    }
     PartOfSpeechIcon { objectName: "icon"; y: 311; visible: false }
-    Hint { x: 620; y: 416; width: 480; height: 40; text: "한 번 더 누르면 다음 단어"; visible: !card.isAuto && post.progress === 1 }
+    Hint { objectName: "nextHint"; x: 620; y: 416; width: 480; height: 40; text: "한 번 더 누르면 다음 단어"; visible: !card.isAuto && post.progress === 1 }
 
     // The sheet rolls up from its lower edge towards the tape.
     Clip {

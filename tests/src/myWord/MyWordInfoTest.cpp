@@ -276,6 +276,52 @@ TEST_F(CardReview, TheListenButtonStandsInTheCloudBesideAWordOfAnyLength)
     }
 }
 
+// The meaning stands centred where it always does, its tag 70 left of it; a longer one gets
+// smaller and takes more lines, but all of it and the tag stay on the note, above its hint.
+TEST_F(CardReview, KeepsTheWholeMeaningAndItsTagOnTheNote)
+{
+    const QString endless = QString("아주 긴 뜻, ").repeated(80);
+    const struct {
+        QString meaning;
+        int leastSize;
+    } cases[] = {
+        {"코끼리", 56},
+        {"연락하고 지내다", 40},
+        {"몸조심하다, 자기 자신을 잘 돌보다, 건강을 챙기다", 30},
+        {"털이 복슬복슬하고 풀을 뜯어 먹으며 무리를 지어 사는 순한 집짐승, 그 털로 옷감을 짜고 "
+         "고기와 젖을 얻는다",
+         18},
+        {endless, 0},
+    };
+    QString words;
+    for (const auto& entry : cases)
+        words += "<word><expression>ox</expression><vocaClass>2</vocaClass><meaning>" +
+                 entry.meaning + "</meaning></word>";
+    service.on("url_myWordList",
+               QString("<r><listType>1</listType><wordCnt>%1</wordCnt>").arg(std::size(cases)) +
+                   words + "</r>");
+    open(Data::CONTENT_MY_WORDCARD);
+    const QRectF note = rectOf("note");
+    for (const auto& [meaning, leastSize] : cases) {
+        advance(1s);
+        tap("postBtn");
+        advance(1s);
+        ASSERT_EQ(text("meanTxt"), meaning);
+        const QRectF shown = rectOf("meanTxt");
+        const QRectF tag = rectOf("icon");
+        const std::string what = meaning.left(10).toStdString();
+        EXPECT_NEAR(shown.center().x(), 860, 1) << what;
+        EXPECT_NEAR(shown.center().y(), 327, 1) << what;
+        EXPECT_NEAR(tag.left(), shown.left() - 70, 0.01) << what;
+        EXPECT_TRUE(note.contains(shown)) << what;
+        EXPECT_TRUE(note.contains(tag)) << what;
+        EXPECT_LE(shown.bottom(), rectOf("nextHint").top()) << what;
+        EXPECT_FALSE(item("meanTxt").property("truncated").toBool()) << what;
+        EXPECT_GE(item("meanTxt").property("font").value<QFont>().pixelSize(), leastSize) << what;
+        swipeOn();
+    }
+}
+
 TEST_F(CardReview, ShrinksLongTextsForThatWordOnly)
 {
     open(Data::CONTENT_MY_WORDCARD);

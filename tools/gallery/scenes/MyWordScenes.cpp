@@ -40,6 +40,16 @@ const Scene review("my-words-review", [](Studio& app) {
                                      "<expression>walk the dog</expression></word></r>");
     app.open(Data::CONTENT_MY_WORDCARD);
     app.shoot("review-walk-the-dog");
+    app.service.on("url_myWordList",
+                   "<r><listType>1</listType><wordCnt>1</wordCnt><word><expression>sheep"
+                   "</expression><vocaClass>1</vocaClass><meaning>털이 복슬복슬하고 풀을 뜯어 "
+                   "먹으며 무리를 지어 사는 순한 집짐승, 그 털로 옷감을 짜고 고기와 젖을 얻는다"
+                   "</meaning></word></r>");
+    app.open(Data::CONTENT_MY_WORDCARD);
+    app.advance(0.9s);
+    app.tap("postBtn");
+    app.advance(1.25s);
+    app.shoot("review-longest-meaning");
     app.service.restore("url_myWordList");
 
     data().cardAuto = 1;

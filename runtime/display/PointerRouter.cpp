@@ -50,10 +50,15 @@ QQuickItem* hit(QQuickItem& item, QPointF scenePosition, bool (*wanted)(const QQ
     };
     if (item.clip() && !covers())
         return nullptr;
-    const QList<QQuickItem*> children = itemTree::childrenBottomToTop(item);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* found = hit(**child, scenePosition, wanted))
-            return found;
+    // What lies within a node that Qt gives its input to is that node's own, and not always ours to
+    // look into: the web engine's items come from a library built without type information, which
+    // the sanitizers' checks of each call on them take for a broken object.
+    if (!(node && node->handlesOwnInput())) {
+        const QList<QQuickItem*> children = itemTree::childrenBottomToTop(item);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (QQuickItem* found = hit(**child, scenePosition, wanted))
+                return found;
+        }
     }
     return wanted(item) && covers() ? &item : nullptr;
 }

@@ -3,6 +3,9 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/WebView.h"
+
+#include "ForeignItem.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -125,6 +128,20 @@ TEST_F(Display, AClipIgnoresUnknownFramesAndMeasuresWhatItDraws)
     EXPECT_EQ(panel.optionalChild("absent"), nullptr);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(panel.child("absent"), "TestPanel.*absent");
+}
+
+TEST_F(Display, AWebPageTakesThePointerFromQtWhateverItsItemsAre)
+{
+    WebView& view = stage().add<WebView>("https://example.com/");
+    view.setFrame({700, 250, 300, 200});
+    TakenInput taken;
+    addForeignItem(view.item(), taken);
+
+    moveTo({850, 350});
+    tapAt({850, 350});
+    turnWheel({850, 350}, -2);
+    EXPECT_EQ(taken.presses, 1);
+    EXPECT_EQ(taken.wheelTurns, 2);
 }
 
 TEST_F(Display, ASnapshotTakesAnyAreaWithTransparency)

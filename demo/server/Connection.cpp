@@ -57,14 +57,20 @@ const QHash<int, QByteArray> kReasons{
 
 const Answer kOnlyGet{405, "text/plain", "Only GET is served\n"};
 
-QByteArray toHttp(const Answer& answer, bool closes)
+// The answer to a HEAD request has no body, which the client does not wait for; the length of the
+// body that a GET would have had is not known, so none is given.
+QByteArray toHttp(const Answer& answer, bool closes, bool isHead)
 {
     QByteArray http = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' +
                       kReasons.value(answer.status) + "\r\nContent-Type: " + answer.mimeType +
-                      "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+                      "\r\n";
+    if (!isHead)
+        http += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    if (answer.status == 405)
+        http += "Allow: GET\r\n";
     if (closes)
         http += "Connection: close\r\n";
-    return http + "\r\n" + answer.body;
+    return http + "\r\n" + (isHead ? QByteArray() : answer.body);
 }
 
 // Of a Content-Length's value: digits only, and few enough to count.
@@ -91,6 +97,12 @@ Connection::Connection(QTcpSocket& socket, const ConnectionLimits& limits)
             close();
     });
     connect(&socket_, &QIODevice::readyRead, this, &Connection::read);
+    // A client that has gone takes none of what it is owed: it is let go at once, not at the end of
+    // a wait.
+    connect(&socket_, &QAbstractSocket::disconnected, this, [this] {
+        enter(Phase::Closing);
+        socket_.deleteLater();
+    });
     connect(&socket_, &QIODevice::bytesWritten, this, [this] {
         if (hasRoom() && (!unscanned_.isEmpty() || socket_.bytesAvailable() > 0))
             read();
@@ -211,6 +223,7 @@ void Connection::takeRequestLine(const QByteArray& line)
     inHead_ = true;
     headerBytes_ = 0;
     isGet_ = line.startsWith("GET ");
+    isHead_ = line.startsWith("HEAD ");
     closes_ = line.endsWith(" HTTP/1.0"); // Which closes unless asked not to.
     isChunked_ = false;
     bodyLength_.reset();
@@ -270,7 +283,8 @@ bool Connection::endHead()
 // With no answer, the parser is given the head, and its handler awaits the answer.
 bool Connection::endRequest(std::optional<Answer> answer)
 {
-    turns_.push_back({.closes = closes_, .answer = answer});
+    turns_.push_back(
+        {.closes = closes_, .isHead = std::exchange(isHead_, false), .answer = answer});
     --passLeft_;
     if (closes_)
         isEnded_ = true;
@@ -293,12 +307,15 @@ bool Connection::endRequest(std::optional<Answer> answer)
 // The request that is being read, and any that the parser has not handed over, get the refusal.
 void Connection::refuse(int status, const char* why)
 {
+    // Of a request line that has not ended, too.
+    const bool isHead = std::exchange(isHead_, false) || (!inHead_ && line_.startsWith("HEAD "));
     isEnded_ = true;
     inHead_ = false;
     line_.clear();
     bodyLeft_ = 0;
     turns_.resize(awaited_ - firstTurn_);
-    turns_.push_back({.closes = true, .answer = Answer{status, "text/plain", why}});
+    turns_.push_back(
+        {.closes = true, .isHead = isHead, .answer = Answer{status, "text/plain", why}});
     send();
 }
 
@@ -317,7 +334,7 @@ void Connection::send()
         const Turn turn = std::move(turns_.front());
         turns_.pop_front();
         ++firstTurn_;
-        socket_.write(toHttp(*turn.answer, turn.closes));
+        socket_.write(toHttp(*turn.answer, turn.closes, turn.isHead));
         if (turn.closes) {
             close();
             return;

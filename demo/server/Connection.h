@@ -24,7 +24,7 @@ struct ConnectionLimits {
     qsizetype requestLine = 8 * 1024;
     qsizetype headerLine = 8 * 1024;
     qsizetype headers = 64 * 1024;             // All the header lines of one request.
-    qint64 unsent = 4 << 20;                   // Of answers that the client is slow to take.
+    qint64 unsent = 256 << 10;                 // Of answers that the client is slow to take.
     int waiting = 16;                          // Requests read whose answers have not all left.
     std::chrono::milliseconds idle{10'000};    // Between requests, and to take the last answer.
     std::chrono::milliseconds request{10'000}; // From a request's first byte to its last.
@@ -52,6 +52,7 @@ private:
 
     struct Turn {
         bool closes = false; // The client asked to close after this answer.
+        bool isHead = false; // Whose answer has no body.
         std::optional<Answer> answer;
     };
 
@@ -88,6 +89,7 @@ private:
     qsizetype headerBytes_ = 0;
     bool closes_ = false;
     bool isGet_ = false;
+    bool isHead_ = false;
     bool isChunked_ = false;
     std::optional<qint64> bodyLength_; // As announced.
     bool isLengthBad_ = false;         // Unreadable, or announced twice over.

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTcpSocket>
 
 namespace pelinor::service {
@@ -258,6 +259,27 @@ TEST_F(Connections, RequestsSentTogetherAreEachAnsweredInOrder)
     }
 }
 
+// Connections under the limits, with Qt HTTP Server handing each request to `handle`.
+QUrl serve(QHttpServer& server, const ConnectionLimits& limits,
+           std::function<void(const QHttpServerRequest&, Connection&)> handle)
+{
+    server.setMissingHandler([handle = std::move(handle)](const QHttpServerRequest& request,
+                                                          QHttpServerResponder&& responder) {
+        handle(request, *Connection::of(*responder.socket()));
+    });
+    auto listener = std::make_unique<Listener>(limits);
+    listenOnLoopback(*listener, 0, "the test");
+    const QUrl url(QString("http://127.0.0.1:%1").arg(listener->serverPort()));
+    server.bind(listener.release());
+    return url;
+}
+
+// The socket that a connection reads from and writes to.
+QTcpSocket& clientOf(Connection& connection)
+{
+    return *qobject_cast<QTcpSocket*>(connection.parent());
+}
+
 // While a few answers are owed, what else the client sends stays unread, so that sending many
 // requests at once piles up neither work nor memory.
 TEST(OwedAnswers, HoldBackTheRequestsBehindThem)
@@ -265,15 +287,11 @@ TEST(OwedAnswers, HoldBackTheRequestsBehindThem)
     QHttpServer server;
     std::vector<Connection::Answerer> owed;
     QList<QHostAddress> clients;
-    server.setMissingHandler(
-        [&](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            owed.push_back(Connection::of(*responder.socket())->await());
-            clients.append(request.remoteAddress());
-        });
-    auto listener = std::make_unique<Listener>(ConnectionLimits{.waiting = 2});
-    listenOnLoopback(*listener, 0, "the test");
-    const QUrl url(QString("http://127.0.0.1:%1").arg(listener->serverPort()));
-    server.bind(listener.release());
+    const QUrl url = serve(server, {.waiting = 2},
+                           [&](const QHttpServerRequest& request, Connection& connection) {
+                               owed.push_back(connection.await());
+                               clients.append(request.remoteAddress());
+                           });
     const auto owes = [&](size_t count) {
         return waitFor([&] { return owed.size() == count; }) &&
                !waitFor([&] { return owed.size() > count; }, 100ms);
@@ -298,6 +316,78 @@ TEST(OwedAnswers, HoldBackTheRequestsBehindThem)
     for (int number = 0; number < 5; ++number)
         EXPECT_TRUE(wire.answer().endsWith("\r\n\r\n" + QByteArray::number(number))) << number;
     EXPECT_EQ(clients, QList<QHostAddress>(5, client)); // For the limits kept per address.
+}
+
+// Answers that the client leaves untaken are few: only the kernel's buffers hold more, and the
+// requests behind them stay unread.
+TEST(UntakenAnswers, HoldBackTheRequestsBehindThem)
+{
+    QHttpServer server;
+    int answered = 0;
+    qint64 mostUntaken = 0;
+    const QUrl url = serve(server, {}, [&](const QHttpServerRequest&, Connection& connection) {
+        connection.await()({200, "text/plain", QByteArray(8 << 10, 'a')});
+        ++answered;
+        mostUntaken = std::max(mostUntaken, clientOf(connection).bytesToWrite());
+    });
+    QTcpSocket socket;
+    socket.setReadBufferSize(1);
+    socket.connectToHost(url.host(), quint16(url.port()));
+    // Answers for 40 MiB, several times what the kernel takes.
+    socket.write(QByteArray("GET / HTTP/1.1\r\n\r\n").repeated(5'000));
+    int before = -1;
+    while (answered != before) {
+        before = answered;
+        waitFor([] { return false; }, 300ms);
+    }
+    EXPECT_LT(answered, 5'000);
+    EXPECT_LT(mostUntaken, 512 << 10);
+}
+
+// A client that has gone is let go at once, whatever it was still owed.
+TEST(UntakenAnswers, GoWithTheirClient)
+{
+    QHttpServer server;
+    QPointer<QTcpSocket> served;
+    const QUrl url = serve(server, kQuick, [&](const QHttpServerRequest&, Connection& connection) {
+        connection.await()({200, "text/plain", QByteArray(64 << 10, 'a')});
+        served = &clientOf(connection);
+    });
+    QTcpSocket socket;
+    socket.setReadBufferSize(1);
+    socket.connectToHost(url.host(), quint16(url.port()));
+    socket.write(QByteArray("GET / HTTP/1.1\r\n\r\n").repeated(2'000));
+    ASSERT_TRUE(waitFor([&] { return !served.isNull(); }));
+    waitFor([] { return false; }, 100ms);
+    socket.abort();
+    EXPECT_TRUE(waitFor([&] { return served.isNull(); }, 200ms)); // Before its idle time is out.
+}
+
+// Nothing follows the answer to a HEAD request but the next answer, refused or not, and the 405
+// says what is served.
+TEST_F(Connections, AnswersToHeadRequestsHaveNoBody)
+{
+    const QByteArray table = kTable + " HTTP/1.1\r\n\r\n";
+    const QByteArray notAllowed =
+        "HTTP/1.1 405 Method Not Allowed\r\nContent-Type: text/plain\r\nAllow: GET\r\n";
+    const struct {
+        QByteArray request;
+        QByteArray answers;
+    } cases[] = {
+        {"HEAD /xmlPelinor/setInfo.php HTTP/1.1\r\n\r\n" + table,
+         notAllowed + "\r\nHTTP/1.1 200 OK\r\n"},
+        {"HEAD / HTTP/1.1\r\nConnection: close\r\n\r\n" + table,
+         notAllowed + "Connection: close\r\n\r\n"},
+        {"HEAD /" + QByteArray(9'000, 'a') + " HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 414 URI Too Long\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n"},
+    };
+    for (const auto& [request, answers] : cases) {
+        SCOPED_TRACE(request.left(100).toStdString());
+        Wire wire(url());
+        wire.send(request);
+        waitFor([&] { return wire.rest().size() >= answers.size(); });
+        EXPECT_TRUE(wire.rest().startsWith(answers)) << wire.rest().left(300).data();
+    }
 }
 
 } // namespace

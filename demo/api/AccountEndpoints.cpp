@@ -57,7 +57,8 @@ void logIn(Call& call)
              }
              admitted->succeed();
              call.reply.add("userIdx", id.text());
-         }});
+         },
+         true});
 }
 
 void signUp(Call& call)

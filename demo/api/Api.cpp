@@ -127,7 +127,7 @@ void Api::run(const Asked& asked, const std::function<void(Call&)>& step)
                   xml.root());
         database_.transact([&] { step(call); });
         if (auto hashing = call.takeHashing()) {
-            hasher_.hash(hashing->digest, hashing->salt,
+            hasher_.hash(hashing->digest, hashing->salt, hashing->isUrgent,
                          [this, asked, then = std::move(hashing->then)](const QByteArray& hash) {
                              run(asked, [&](Call& call) { then(call, hash); });
                          });

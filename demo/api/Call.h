@@ -30,6 +30,9 @@ public:
         QByteArray digest;
         QByteArray salt;
         std::function<void(Call&, const QByteArray& hash)> then;
+        // A login, at which a learner waits: hashed before any sign-up that is still to be, so
+        // that a flood of sign-ups, which costs nothing but hashes, keeps nobody out.
+        bool isUrgent = false;
     };
 
     Call(Database& database, const Catalog& catalog, const Site& site, LoginThrottle& logins,

@@ -26,17 +26,20 @@ Hasher::~Hasher()
     pool_.waitForDone();
 }
 
-void Hasher::hash(const QByteArray& digest, const QByteArray& salt,
+void Hasher::hash(const QByteArray& digest, const QByteArray& salt, bool isUrgent,
                   std::function<void(const QByteArray&)> done)
 {
-    pool_.start([this, digest, salt, done = std::move(done)]() mutable {
-        // On a busy computer the request thread still comes first. Linux sets this per thread.
-        setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
-        const QByteArray hash = Accounts::hash(digest, salt);
-        // Moved, so that `done` and what it holds go on this object's thread, never on this one.
-        QMetaObject::invokeMethod(
-            this, [done = std::move(done), hash] { done(hash); }, Qt::QueuedConnection);
-    });
+    pool_.start(
+        [this, digest, salt, done = std::move(done)]() mutable {
+            // On a busy computer the request thread still comes first. Linux sets this per thread.
+            setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
+            const QByteArray hash = Accounts::hash(digest, salt);
+            // Moved, so that `done` and what it holds go on this object's thread, never on this
+            // one.
+            QMetaObject::invokeMethod(
+                this, [done = std::move(done), hash] { done(hash); }, Qt::QueuedConnection);
+        },
+        isUrgent ? 1 : 0);
 }
 
 } // namespace pelinor::service

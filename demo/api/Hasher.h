@@ -15,8 +15,9 @@ public:
     ~Hasher() override;
 
     // `done` runs later, on this object's thread, with what Accounts::hash gives. It is destroyed
-    // on that thread too, unrun if this object goes first.
-    void hash(const QByteArray& digest, const QByteArray& salt,
+    // on that thread too, unrun if this object goes first. An urgent hash is made before every
+    // other that has not begun, however long those have waited.
+    void hash(const QByteArray& digest, const QByteArray& salt, bool isUrgent,
               std::function<void(const QByteArray&)> done);
 
 private:

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace pelinor::service {
 namespace {
@@ -165,6 +166,37 @@ TEST_F(Logins, OthersAreAnsweredWhileAPasswordIsHashed)
     }
     EXPECT_GE(courseLists, 3);
     EXPECT_NE(login->readAll().indexOf("FAIL"), -1);
+}
+
+// Sign-ups cost nothing but the time of their hashes, which a login that comes after them does not
+// wait for: it is answered while most of them are still to be.
+TEST_F(Logins, ALoginIsHashedBeforeTheSignUpsSentBeforeIt)
+{
+    const QUrl url(app.table().text("*/url_userJoin").c_str());
+    constexpr int kSockets = 4;
+    constexpr int kEach = 16; // As many as may wait on one connection.
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    int signedUp = 0;
+    for (int socket = 0; socket < kSockets; ++socket) {
+        QByteArray requests;
+        for (int each = 0; each < kEach; ++each) {
+            requests += "GET " + url.path().toUtf8() + "?mId=flood" +
+                        QByteArray::number(socket * kEach + each) + "&mPass=" + Client::kDigest +
+                        "&mName=a&mMobile=01012345678&mInfoSMS=N HTTP/1.1\r\n\r\n";
+        }
+        auto& added = sockets.emplace_back(std::make_unique<QTcpSocket>());
+        QObject::connect(added.get(), &QTcpSocket::readyRead, [&signedUp, socket = added.get()] {
+            signedUp += int(socket->readAll().count("<returnStatus>PASS"));
+        });
+        added->connectToHost(url.host(), quint16(url.port()));
+        added->write(requests);
+    }
+    QEventLoop loop;
+    QTimer::singleShot(100ms, &loop, &QEventLoop::quit); // Till they have all come.
+    loop.exec();
+
+    EXPECT_EQ(logIn("minji", kRight), "PASS");
+    EXPECT_LT(signedUp, kSockets * kEach / 2);
 }
 
 } // namespace

@@ -41,8 +41,7 @@ void logIn(Call& call)
         throw Refusal{"등록되지 않은 아이디입니다.", Refusal::Shown::BesideId};
     auto admitted = call.logins.admit(*id, call.client);
     if (!admitted) {
-        throw Refusal{"로그인 시도가 너무 많습니다. 잠시 후 다시 시도해 주세요.",
-                      Refusal::Shown::BesidePassword};
+        throw Refusal{"로그인 시도가 많아 잠시 기다려 주세요.", Refusal::Shown::BesidePassword};
     }
     const Password stored = accounts.password(*id).value();
     // Shared, as the hashing's step must be copyable; the try ends with its last copy at the

@@ -52,7 +52,7 @@ protected:
 const std::string kWrong = "wrong";
 const std::string kRight = Client::kDigest;
 const std::string kWrongPassword = "비밀번호가 맞지 않습니다.";
-const std::string kTooMany = "로그인 시도가 너무 많습니다. 잠시 후 다시 시도해 주세요.";
+const std::string kTooMany = "로그인 시도가 많아 잠시 기다려 주세요.";
 
 TEST_F(Logins, FailuresInQuickSuccessionMakeTheIdWaitLongerEachTime)
 {

@@ -110,5 +110,23 @@ TEST_F(Journey, LeadsFromSignUpToTheCourseClear)
     EXPECT_EQ(label("statusMc"), "clear");
 }
 
+// The service's reasons are the texts that its login form shows beside a field, where one line
+// fits above the button.
+TEST_F(Journey, SaysBesideThePasswordOnOneLineThatTooManyWrongOnesMustWait)
+{
+    launch();
+    signUp();
+    logIn("newcomer", "wrong+1");
+    advanceUntil([this] { return shows("ErrorForm"); });
+    const QString wrong = text("ErrorForm/txt");
+    for (int attempt = 0; attempt < 20 && text("ErrorForm/txt") == wrong; ++attempt) {
+        tap("loginBtn");
+        advanceUntil([this] { return !isBusy(); });
+    }
+    ASSERT_NE(text("ErrorForm/txt"), wrong);
+    EXPECT_FALSE(rectOf("ErrorForm").intersects(rectOf("loginBtn")))
+        << text("ErrorForm/txt").toStdString();
+}
+
 } // namespace
 } // namespace pelinor

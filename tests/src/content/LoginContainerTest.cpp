@@ -145,6 +145,20 @@ TEST_F(Login, ARefusalsToastCoversNoFieldOrButtonBelowIt)
     }
 }
 
+// The longest password that the sign-up takes is wider than the field, and scrolls in it.
+TEST_F(Login, ALongPasswordScrollsInItsFieldAndLeavesTheKeyIconAndTheFrameClear)
+{
+    launch();
+    advanceUntil([this] { return shows("loginBtn"); });
+    tap("pwText");
+    const QQuickItem& frame = *item("pwText").parentItem();
+    const QRect iconRoom = frame.mapRectToScene({0, 0, 60, frame.height()}).toRect();
+    const QImage empty = screenshot().copy(iconRoom);
+    type("abcdefghijklmnopqrst");
+    EXPECT_EQ(text("pwText"), "abcdefghijklmnopqrst");
+    EXPECT_EQ(screenshot().copy(iconRoom), empty);
+}
+
 TEST_F(Login, MovesAPasswordOutOfAnOldFileAndKeepsTheRestOfIt)
 {
     writeFile("xml/logInfo.xml",

@@ -48,10 +48,15 @@ void GameTopContainer::changeSummary()
     });
 }
 
+// Leaving a word or its summary waits for the episode's reload of the word list: should that fail,
+// the learner stays in the game or the summary and may press again. The host goes with the page.
 void GameTopContainer::goBack()
 {
-    if (currentLabel() != GameContainer::BOSS_GAME)
+    const QString label = currentLabel();
+    if (label == "clear")
         return leaveGame();
+    if (label != GameContainer::BOSS_GAME)
+        return screens().backContent();
     GameContainer& host = GameContainer::getInstance();
     host.gamePause();
     popups().addBossPopup();

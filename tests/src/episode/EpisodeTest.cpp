@@ -232,6 +232,76 @@ TEST_F(Episodes, TheRetryAnswersAFailedMarkOrSummaryButAFailedReloadLeavesTheLea
     EXPECT_EQ(data().cellOrder, "5");
 }
 
+// At every stage, a failed reload of the word list leaves the learner in that stage, free to press
+// again, and the retry's reply builds nothing a second time.
+TEST_F(Episodes, AFailedReloadLeavesTheLearnerInTheStageTheyLeftFrom)
+{
+    const auto toTheMovie = [this] {
+        flipToMovie();
+        advance(1s);
+    };
+    const auto toTheMissingMovie = [this] {
+        movies.behaviour = Server::Missing;
+        flipToMovie();
+        advanceUntil([this] { return dialog() == PopupContainer::POPUP_STREAM_NOT_FOUND; });
+    };
+    const auto toTheGame = [this] {
+        begin();
+        player.skipToGame();
+        advanceUntil([this] { return shows("GamePopup"); });
+    };
+    const auto toTheSummary = [this] {
+        begin();
+        player.skipToGame();
+        player.solve("elephant");
+        advanceUntil([this] { return shows("bottomContainer/nextBtn"); });
+    };
+    const auto duringTheIntro = [this] {
+        begin();
+        player.skipToGame();
+        EXPECT_FALSE(shows("GamePopup"));
+    };
+    struct Stage {
+        const char* name;
+        std::function<void()> reach;
+        const char* button;
+        const char* stillShown;
+    };
+    const std::vector<Stage> stages{
+        {"card", [this] { begin(); }, "EpisodeCard/backBtn", "EpisodeCard"},
+        {"card, skipped", [this] { begin(); }, "EpisodeCard/skipBtn", "EpisodeCard"},
+        {"movie", toTheMovie, "EpisodeVideo/backBtn", "EpisodeVideo/backBtn"},
+        {"missing movie", toTheMissingMovie, "AlertPopup/btn", "EpisodeVideo/backBtn"},
+        {"game", toTheGame, "GameTopContainer/backBtn", "GameTopContainer/backBtn"},
+        {"game, skipped", toTheGame, "GameTopContainer/skipBtn", "GameTopContainer/skipBtn"},
+        {"intro", duringTheIntro, "GameTopContainer/backBtn", "GameTopContainer/backBtn"},
+        {"summary", toTheSummary, "topContainer/backBtn", "topContainer/backBtn"},
+    };
+    for (const Stage& each : stages) {
+        movies.behaviour = Server::Plays;
+        service.restore("url_selectWord");
+        each.reach();
+        const qsizetype marks = service.queries("url_skipAct").size();
+        service.fail("url_selectWord");
+        tap(each.button);
+        advanceUntil([this] { return dialog() == PopupContainer::POPUP_NETWORK; });
+        service.restore("url_selectWord");
+        movies.behaviour = Server::Plays;
+        tap("AlertPopup/btn");
+        advance(0.2s);
+        EXPECT_EQ(screen(), Data::CONTENT_EPISODE_WORD) << each.name;
+        EXPECT_TRUE(shows(each.stillShown)) << each.name;
+        EXPECT_EQ(service.queries("url_skipAct").size(), marks) << each.name;
+        EXPECT_EQ(shows("EpisodeCard"), QString(each.stillShown) == "EpisodeCard") << each.name;
+
+        const QString leaving =
+            QString(each.button).replace("AlertPopup/btn", "EpisodeVideo/backBtn");
+        tap(leaving);
+        advance(0.2s);
+        EXPECT_TRUE(screen() != Data::CONTENT_EPISODE_WORD || data().cellOrder != "4") << each.name;
+    }
+}
+
 TEST_F(Episodes, AFailedSkipLeavesTheLearnerOnTheWordWhoseSummaryStillComes)
 {
     begin();

@@ -1,5 +1,6 @@
 #include "runtime/Runtime.h"
 
+#include "runtime/core/Arrivals.h"
 #include "runtime/core/Workers.h"
 #include "runtime/display/Stage.h"
 #include "runtime/media/Mixer.h"
@@ -18,7 +19,8 @@ Runtime::Runtime(Platform platform) : platform_(std::move(platform))
     if (std::exchange(running, this))
         qFatal("Only one runtime can exist at a time");
     scheduler_ = std::make_unique<Scheduler>(platform_.clock);
-    workers_ = std::make_unique<Workers>();
+    arrivals_ = std::make_unique<Arrivals>(platform_.holdsArrivals);
+    workers_ = std::make_unique<Workers>(*arrivals_);
     http_ = std::make_unique<Http>();
     mixer_ = std::make_unique<Mixer>(platform_.useSpeaker);
     stage_ = std::make_unique<Stage>();
@@ -34,6 +36,7 @@ Runtime::~Runtime()
     mixer_.reset();
     http_.reset();
     workers_.reset();
+    arrivals_.reset();
     scheduler_.reset();
     running = nullptr;
 }
@@ -48,6 +51,11 @@ void Runtime::deleteAfterTurn(std::unique_ptr<Object> object)
     if (destroyed_.empty())
         workers_->post([this, pending = PendingWork()] { std::exchange(destroyed_, {}); });
     destroyed_.push_back(std::move(object));
+}
+
+Arrivals& arrivals()
+{
+    return *running->arrivals_;
 }
 
 Device& device()

@@ -8,6 +8,7 @@
 
 namespace pelinor {
 
+class Arrivals;
 class Clock;
 class Device;
 class Http;
@@ -24,6 +25,8 @@ struct Platform {
     MovieConnector connectMovie = connectRtmp;
     bool useSpeaker = true;
     const char* webPageSymbol = "WebPage";
+    // A stepped clock hands on the results of other threads and of the network itself, in order.
+    bool holdsArrivals = false;
 };
 
 class Runtime {
@@ -39,6 +42,7 @@ public:
     void deleteAfterTurn(std::unique_ptr<Object> object);
 
 private:
+    friend Arrivals& arrivals();
     friend Scheduler& scheduler();
     friend Workers& workers();
     friend Http& http();
@@ -48,6 +52,7 @@ private:
 
     Platform platform_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Arrivals> arrivals_;
     std::unique_ptr<Workers> workers_;
     std::unique_ptr<Http> http_;
     std::unique_ptr<Mixer> mixer_;
@@ -56,6 +61,7 @@ private:
     std::vector<std::unique_ptr<Object>> destroyed_;
 };
 
+Arrivals& arrivals();
 Device& device();
 Http& http();
 Mixer& mixer();

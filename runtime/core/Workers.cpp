@@ -2,7 +2,7 @@
 
 namespace pelinor {
 
-Workers::Workers()
+Workers::Workers(Arrivals& arrivals) : arrivals_(arrivals)
 {
     pool(Parallel).setMaxThreadCount(3);
     pool(InOrder).setMaxThreadCount(1);

@@ -1,6 +1,7 @@
 // Runs slow work (decoding, disk) off the app's thread and reports the result back on it.
 #pragma once
 
+#include "runtime/core/Arrivals.h"
 #include "runtime/core/Object.h"
 
 #include <QObject>
@@ -36,7 +37,7 @@ public:
         Blocking // For work that mostly waits; never queued behind other work.
     };
 
-    Workers();
+    explicit Workers(Arrivals& arrivals);
     // Waits for the work already given, so that a save always finishes.
     ~Workers();
 
@@ -46,14 +47,18 @@ public:
     {
         auto job = std::make_shared<Job>();
         const Handle handle = owner.own(job);
-        pool(lane).start([this, job, work = std::move(work), done = std::move(done),
+        const Arrivals::Ticket ticket = arrivals_.ticket();
+        pool(lane).start([this, job, ticket, work = std::move(work), done = std::move(done),
                           pending = PendingWork()]() mutable {
-            post([job, done = std::move(done), result = work(),
+            post([this, job, ticket, done = std::move(done), result = work(),
                   pending = std::move(pending)]() mutable {
-                if (!job->isActive())
-                    return;
-                job->cancel();
-                done(std::move(result));
+                arrivals_.deliver(
+                    ticket, [job, done = std::move(done), result = std::move(result)]() mutable {
+                        if (!job->isActive())
+                            return;
+                        job->cancel();
+                        done(std::move(result));
+                    });
             });
         });
         return handle;
@@ -65,6 +70,7 @@ public:
 private:
     QThreadPool& pool(Lane lane) { return pools_.at(lane); }
 
+    Arrivals& arrivals_;
     QObject appThread_;
     std::array<QThreadPool, 3> pools_;
 };

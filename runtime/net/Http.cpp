@@ -1,6 +1,7 @@
 #include "runtime/net/Http.h"
 
 #include "runtime/Runtime.h"
+#include "runtime/core/Arrivals.h"
 #include "runtime/core/Workers.h"
 #include "runtime/net/Pictures.h"
 
@@ -35,7 +36,7 @@ bool isWebAddress(const QString& address)
 class Http::Transfer : public Job, public std::enable_shared_from_this<Transfer> {
 public:
     Transfer(std::function<void(Body)> done, HttpOptions options)
-        : done_(std::move(done)), options_(std::move(options))
+        : done_(std::move(done)), options_(std::move(options)), ticket_(arrivals().ticket())
     {
     }
 
@@ -50,17 +51,19 @@ public:
                          [self](qint64 loaded, qint64 total) { self->progress(loaded, total); });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [self] { self->take(); });
         QObject::connect(reply, &QNetworkReply::finished, reply, [self] { self->complete(); });
-        deadline_ = rootOwner().after(options_.deadline, [self] { self->finish({}); });
+        deadline_ = rootOwner().after(options_.deadline, [self] { self->finish(false); });
         failAfter(limits::kLongestSilence);
     }
 
-    QUrl url() const { return reply_->request().url(); }
+    QUrl url() const { return reply_ ? reply_->request().url() : url_; }
     qint64 received() const { return body_.size(); }
+    // Its outcome is known, and waits to be handed on.
+    bool hasEnded() const { return hasEnded_; }
 
     void failAfter(Duration delay)
     {
         timeout_.cancel();
-        timeout_ = rootOwner().after(delay, [self = shared_from_this()] { self->finish({}); });
+        timeout_ = rootOwner().after(delay, [self = shared_from_this()] { self->finish(false); });
     }
 
 private:
@@ -71,35 +74,38 @@ private:
             return;
         const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
         if (announced.isValid() && announced.toLongLong() > options_.sizeLimit)
-            finish({});
+            finish(false);
     }
 
     void progress(qint64 loaded, qint64 total)
     {
         if (total > options_.sizeLimit || loaded > options_.sizeLimit)
-            finish({});
+            finish(false);
         if (isActive() && options_.onProgress)
             options_.onProgress(loaded, total);
     }
 
     void take()
     {
-        if (!isActive())
+        if (!isActive() || hasEnded_)
             return;
         body_ += reply_->readAll();
         if (body_.size() > options_.sizeLimit)
-            return finish({});
+            return finish(false);
         failAfter(limits::kLongestSilence);
-        if (options_.onReceived && !isRefused())
-            options_.onReceived(body_);
+        if (options_.onReceived && !isRefused() && !std::exchange(isReceiving_, true)) {
+            arrivals().deliver(ticket_, [self = shared_from_this()] {
+                self->isReceiving_ = false;
+                if (self->isActive())
+                    self->options_.onReceived(self->body_);
+            });
+        }
     }
 
     void complete()
     {
-        if (!isActive())
-            return;
-        const bool succeeded = reply_->error() == QNetworkReply::NoError && !isRefused();
-        finish(succeeded ? Body(std::move(body_)) : std::nullopt);
+        if (isActive() && !hasEnded_)
+            finish(reply_->error() == QNetworkReply::NoError && !isRefused());
     }
 
     bool isRefused() const
@@ -107,31 +113,48 @@ private:
         return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
     }
 
-    void finish(Body body)
+    // The body is read as the outcome is handed on, after all that was received before it.
+    void finish(bool succeeded)
     {
-        if (!isActive())
+        if (!isActive() || std::exchange(hasEnded_, true))
             return;
-        cancel();
-        done_(std::move(body));
+        stop();
+        arrivals().deliver(ticket_, [self = shared_from_this(), succeeded] {
+            if (!self->isActive())
+                return;
+            Body body = succeeded ? Body(std::move(self->body_)) : std::nullopt;
+            self->cancel();
+            self->done_(std::move(body));
+        });
     }
 
-    void onCancel() override
+    void stop()
     {
         timeout_.cancel();
         deadline_.cancel();
-        // The owner may keep an ended transfer for a while, but not what it had received.
-        body_ = {};
         if (QNetworkReply* reply = std::exchange(reply_, nullptr)) {
+            url_ = reply->request().url();
             // Aborted later: this may be running inside one of the reply's own signals.
             QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
             reply->deleteLater();
         }
     }
 
+    void onCancel() override
+    {
+        stop();
+        // The owner may keep an ended transfer for a while, but not what it had received.
+        body_ = {};
+    }
+
     std::function<void(Body)> done_;
     HttpOptions options_;
+    Arrivals::Ticket ticket_;
     QNetworkReply* reply_ = nullptr;
+    QUrl url_; // Once the reply has gone.
     QByteArray body_;
+    bool hasEnded_ = false;
+    bool isReceiving_ = false; // The body so far is on its way to `onReceived`.
     Handle timeout_;
     Handle deadline_;
 };
@@ -161,7 +184,8 @@ std::vector<Http::InFlight> Http::inFlight() const
 {
     std::vector<InFlight> found;
     for (const auto& each : transfers_) {
-        if (const auto transfer = each.lock(); transfer && transfer->isActive())
+        if (const auto transfer = each.lock();
+            transfer && transfer->isActive() && !transfer->hasEnded())
             found.push_back({transfer->url(), transfer->received()});
     }
     return found;

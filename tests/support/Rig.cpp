@@ -1,5 +1,6 @@
 #include "support/Rig.h"
 
+#include "runtime/core/Arrivals.h"
 #include "runtime/core/Workers.h"
 #include "runtime/display/ItemTree.h"
 #include "runtime/display/TextField.h"
@@ -111,7 +112,8 @@ void Rig::restartRuntime()
     runtime_.reset();
     clock.moment = {};
     isDown_ = false;
-    runtime_.emplace(Platform{clock, device, std::cref(connectMovie), false, "StandInWebPage"});
+    runtime_.emplace(
+        Platform{clock, device, std::cref(connectMovie), false, "StandInWebPage", true});
     rootOwner().listen(mixer(), Mixer::VOICE_ADDED,
                        [this](const QString& name) { sounds << name; });
     stage().window().installEventFilter(frameSkipper_.get());
@@ -139,6 +141,8 @@ void Rig::settle()
         if (!isIdle()) {
             heartbeat.start(2ms);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else if (arrivals().release()) {
+            continue; // In the order their work began, once everything under way has come.
         } else if (clock.alarm && *clock.alarm <= clock.moment) {
             clock.alarm.reset();
             clock.onAlarm();

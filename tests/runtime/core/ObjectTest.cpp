@@ -1,9 +1,12 @@
 #include "Test.h"
 
 #include "runtime/core/Singleton.h"
+#include "runtime/core/Workers.h"
 #include "runtime/display/Clip.h"
 #include "runtime/net/Http.h"
 #include "runtime/time/Tween.h"
+
+#include <future>
 
 namespace pelinor {
 namespace {
@@ -87,6 +90,29 @@ TEST_F(Ownership, ANodeGoesWithItsLastParentUnlessItLivesForTheWholeRun)
     EXPECT_FALSE(lasting->isOnStage());
     second.destroy();
     EXPECT_FALSE(moved);
+}
+
+// So that a seed of the random learner replays one run, whichever thread happens to finish first.
+TEST_F(Ownership, WorkDoneOnOtherThreadsComesBackInTheOrderItBegan)
+{
+    std::promise<void> secondHasRun;
+    std::vector<char> heard;
+    workers().run(
+        rootOwner(), Workers::Parallel,
+        [ran = secondHasRun.get_future().share()] {
+            ran.wait();
+            return 'a';
+        },
+        [&heard](char name) { heard.push_back(name); });
+    workers().run(
+        rootOwner(), Workers::Parallel,
+        [&secondHasRun] {
+            secondHasRun.set_value();
+            return 'b';
+        },
+        [&heard](char name) { heard.push_back(name); });
+    settle();
+    EXPECT_EQ(heard, (std::vector{'a', 'b'}));
 }
 
 } // namespace

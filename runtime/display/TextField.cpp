@@ -126,9 +126,4 @@ double TextField::textHeight() const
     return item().property("contentHeight").toDouble();
 }
 
-int TextField::lineCount() const
-{
-    return item().property("lineCount").toInt();
-}
-
 } // namespace pelinor

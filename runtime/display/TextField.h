@@ -38,8 +38,6 @@ public:
 
     double textWidth() const;
     double textHeight() const;
-    // How many lines a field with a width wraps its text into.
-    int lineCount() const;
 
 private:
     void show(const QString& content, Qt::TextFormat format);

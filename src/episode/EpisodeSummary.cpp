@@ -24,6 +24,8 @@ EpisodeSummary::EpisodeSummary()
 {
     listen(speaker_, WordSpeaker::WORD_END, [this] { afterPlay(); });
     listen(speaker_, WordSpeaker::WORD_FAIL, [this] { afterPlay(); });
+    // The score bar's mask runs from -386, empty, to 70, full, on the bottom panel.
+    child<LevelBar>("scoreBar").setFullMaskAt(70);
 }
 
 Node& EpisodeSummary::addPanel(const char* art, const QRectF& frame)

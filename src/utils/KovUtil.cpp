@@ -41,12 +41,13 @@ QString KovUtil::videoURL(const QString& path)
     return "/mp4:" + path;
 }
 
-void KovUtil::resizeTxt(TextField& field, double width, int startSize, int smallest)
+void KovUtil::resizeTxt(TextField& field, double width, int startSize)
 {
     constexpr int kStep = 5;
+    constexpr int kSmallest = 10;
     field.setFontSize(startSize);
-    while (field.textWidth() > width && field.fontSize() > smallest)
-        field.setFontSize(std::max(field.fontSize() - kStep, smallest));
+    while (field.textWidth() > width && field.fontSize() > kSmallest)
+        field.setFontSize(std::max(field.fontSize() - kStep, kSmallest));
 }
 
 void KovUtil::fitTxt(TextField& field, const QString& text, double width, int startSize)

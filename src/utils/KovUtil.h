@@ -18,10 +18,10 @@ public:
     // The stream name for a movie path.
     static QString videoURL(const QString& path);
 
-    // Sets the start size, then goes down by 5 until the text fits the width or the size is the
-    // smallest, 10 unless given: a smaller text can't be read, and a size of 0 or less is ignored,
-    // so that a text too wide at every size would be shrunk for ever.
-    static void resizeTxt(TextField& field, double width, int startSize = 60, int smallest = 10);
+    // Sets the start size, then goes down by 5 until the text fits the width or the size is 10: a
+    // smaller text can't be read, and a size of 0 or less is ignored, so that a text too wide at
+    // every size would be shrunk for ever.
+    static void resizeTxt(TextField& field, double width, int startSize = 60);
     // Shows the text at the field's own size if it fits, and else does resizeTxt().
     static void fitTxt(TextField& field, const QString& text, double width, int startSize);
     // Shrinks or enlarges the picture to fit the box, in whole points and in proportion.

@@ -7,7 +7,9 @@ namespace pelinor {
 
 double LevelBar::maskXFor(double percent) const
 {
-    return std::trunc(mask_.width() * (std::clamp(percent, 0., 100.) - 100) / 100);
+    const double width = mask_.width();
+    const double counted = fullMaskAt_ - width + width * std::clamp(percent, 0., 100.) / 100;
+    return std::trunc(counted) - fullMaskAt_;
 }
 
 void LevelBar::setPercent(double percent)

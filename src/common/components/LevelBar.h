@@ -10,6 +10,10 @@ class LevelBar : public Node {
 public:
     using Node::Node;
 
+    // The mask's places are cut to whole points, toward zero, as counted on a drawing where the
+    // full mask stands at `x`: 0, the bar's own origin, unless given.
+    void setFullMaskAt(double x) { fullMaskAt_ = x; }
+
     void setPercent(double percent);
     Tween& moveToPercent(double percent, Duration length);
     // Runs full, starts again from empty with `onNewLevel`, and calls `onDone` at `percent`.
@@ -19,6 +23,7 @@ private:
     double maskXFor(double percent) const;
 
     Node& mask_ = child<Node>("maskSp");
+    double fullMaskAt_ = 0;
 };
 
 } // namespace pelinor

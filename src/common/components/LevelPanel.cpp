@@ -3,9 +3,16 @@
 #include "common/Screen.h"
 
 namespace pelinor {
+namespace {
+
+// The level bar's 300 points are counted from -280, empty, to 20, full.
+constexpr double kFullMaskX = 20;
+
+} // namespace
 
 void LevelPanel::setInputData(const Xml& studyInfo)
 {
+    bar_.setFullMaskAt(kFullMaskX);
     info_ = studyInfo;
     expBefore_ = std::exchange(data().pExp, info_["pExp"].toInt());
     showLevel(qint64(info_["pLevel"].toInt()) - (isPromoted() ? 1 : 0));

@@ -5,8 +5,9 @@ Item {
         y: 480; width: 490; height: 124
         radius: Theme.largeRadius; tone: Theme.tile
 
+        // A word shows between 20 and 470 points in; a wider one is cut there until it scrolls.
         Mask {
-            x: 14; width: 462; height: 118
+            x: 20; width: 450; height: 118
             Label { objectName: "wordText"; height: 118; verticalAlignment: Text.AlignVCenter; font.pixelSize: 48 }
         }
     }

@@ -1,7 +1,6 @@
 #include "games/boss/BossWordButton.h"
 
 #include "runtime/time/Tween.h"
-#include "utils/KovUtil.h"
 
 #include <cmath>
 
@@ -10,15 +9,12 @@ namespace {
 
 constexpr double kMargin = 20;
 constexpr double kRoom = 450;
-// The smallest text of the app; a word is never shrunk below it.
-constexpr int kSmallestSize = 18;
 
 } // namespace
 
 void BossWordButton::setWord(const QString& word)
 {
     wordText_.setText(word);
-    KovUtil::resizeTxt(wordText_, kRoom, wordSize_, kSmallestSize);
     const double overhang = wordText_.textWidth() - kRoom;
     if (overhang <= 0)
         return wordText_.setX(kMargin - overhang / 2);

@@ -1,5 +1,5 @@
-// One of the boss quiz's two choices. A word too wide for it is shrunk to fit, and one that is
-// still too wide at the smallest readable size scrolls once to its end.
+// One of the boss quiz's two choices. A word too wide for it shows its start, and a second later
+// scrolls once to its end.
 #pragma once
 
 #include "common/components/KovBtn.h"
@@ -17,7 +17,6 @@ public:
 
 private:
     TextField& wordText_ = child<TextField>("wordText");
-    const int wordSize_ = wordText_.fontSize();
 };
 
 } // namespace pelinor

@@ -11,39 +11,19 @@ namespace {
 constexpr double kWordCentreX = 250;
 constexpr double kWordRoom = 420;
 constexpr QPointF kMeaningCentre(860, 327);
-// Centred on 860 with its tag 70 to its left, a meaning of this width keeps the tag 20 within the
-// note's left side, at 620.
-constexpr double kMeaningRoom = 300;
-// From the rolled-up note down to the hint beneath the meaning.
-constexpr double kMeaningHeight = 150;
+// A meaning up to this wide keeps its size; a wider one is made smaller until it is at most
+// kShrunkMeaningRoom wide.
+constexpr double kMeaningRoom = 490;
+constexpr double kShrunkMeaningRoom = 440;
 constexpr int kShrunkMeaningSize = 50;
-// Smaller than this, a long meaning takes more lines rather than staying on one.
-constexpr int kLeastOneLineSize = 40;
-constexpr int kSmallestMeaningSize = 10;
+// Wider than any meaning is drawn, so that a field measures its whole text.
+constexpr double kUnbounded = 100000;
 constexpr double kLeastSwipe = 100;
 constexpr PictureHolder::Box kPictureBox{{100, 100}, QColor(0x35, 0x35, 0x35)};
 
 void centreOn(TextField& field, QPointF centre)
 {
     field.moveTo(centre - QPointF(field.textWidth(), field.textHeight()) / 2);
-}
-
-// A meaning too long for one line at its own size is set at 50 and made smaller by 5 until it fits
-// on one; from 40 down it may wrap onto more, while they stay within the note's height. One that
-// is still too tall at the smallest size is scaled down, so that all of it is on the note.
-void fitMeaning(TextField& field)
-{
-    const auto fits = [&field] {
-        return field.lineCount() <= 1 ||
-               (field.fontSize() <= kLeastOneLineSize && field.textHeight() <= kMeaningHeight);
-    };
-    if (fits())
-        return;
-    field.setFontSize(kShrunkMeaningSize);
-    while (!fits() && field.fontSize() > kSmallestMeaningSize)
-        field.setFontSize(std::max(field.fontSize() - 5, kSmallestMeaningSize));
-    if (field.textHeight() > kMeaningHeight)
-        field.setScale(kMeaningHeight / field.textHeight());
 }
 
 } // namespace
@@ -169,14 +149,17 @@ void MyWordCard::showExpression()
 void MyWordCard::showMeaning()
 {
     TextField& field = child<TextField>("meanTxt");
-    field.setScale(1);
-    field.setWidth(kMeaningRoom);
+    field.setWidth(kUnbounded);
     field.setFontSize(meaningSize_);
     field.setText(word_.meaning);
-    fitMeaning(field);
-    // As wide as its widest line, so that the field's left end is where the meaning begins.
-    field.setWidth(std::ceil(field.textWidth()) + 1);
-    field.moveTo(kMeaningCentre - QPointF(field.width(), field.height()) / 2);
+    const bool isLong = field.textWidth() > kMeaningRoom;
+    if (isLong)
+        KovUtil::resizeTxt(field, kShrunkMeaningRoom, kShrunkMeaningSize);
+    // As wide as its line, so that the field's left end is where the meaning begins. One still too
+    // wide at the smallest size ends in "…" rather than run off the note.
+    const double room = isLong ? kShrunkMeaningRoom : kMeaningRoom;
+    field.setWidth(std::min(std::ceil(field.textWidth()) + 1, room));
+    field.moveTo(kMeaningCentre - QPointF(field.width(), field.textHeight()) / 2);
     field.setVisible(false);
 
     Clip& icon = child("icon");

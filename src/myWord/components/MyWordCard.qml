@@ -30,12 +30,12 @@ Clip {
             color: toggle.isOn ? toggle.tone.lip : Theme.quietInk
             rotation: 360 * toggle.progress
         }
-        Label { id: caption; x: 76; width: 140; height: 74; centered: true; color: toggle.tone.ink }
+        Label { id: caption; x: 76; width: toggle.width - 94; height: 74; centered: true; color: toggle.tone.ink }
     }
 
     Panel { x: 16; y: 16; width: 1104; height: 612; radius: Theme.largeRadius }
     // Wide enough for the longest word that the card shows, with the listen button beside it.
-    Picture { objectName: "cloud"; x: 24; y: 130; width: 560; height: 290; name: "review-cloud" }
+    Picture { objectName: "cloud"; x: 24; y: 88; width: 548; height: 236; name: "review-cloud" }
 
     Button { objectName: "listBtn"; x: 40; y: 40; width: 140; height: 66; text: "목록"; icon: "list"; iconSize: 28; tone: Theme.mist }
     Label { objectName: "nowNumTxt"; x: 520; y: 46; color: Theme.bar.face; font.pixelSize: Theme.largeText }
@@ -43,12 +43,12 @@ Clip {
 
     Item {
         objectName: "wordTxtMc"
-        y: 280
+        y: 206
         Label { objectName: "wordTxt"; font.pixelSize: Theme.hugeText }
     }
     Clip {
         id: wave; objectName: "effectMc"
-        x: 250; y: 280; frames: 30
+        x: 250; y: 206; frames: 30
 
         Repeater {
             model: 2
@@ -61,11 +61,11 @@ Clip {
             }
         }
     }
-    IconButton { objectName: "wordBtn"; x: 270; y: 249; radius: 30; icon: "speaker"; tone: Theme.bar }
+    IconButton { objectName: "wordBtn"; x: 270; y: 176; radius: 30; icon: "speaker"; tone: Theme.bar }
 
     Button {
         objectName: "movBtn"
-        x: 90; y: 420; width: 320; height: 134; tone: Theme.mist
+        x: 90; y: 372; width: 320; height: 134; tone: Theme.mist
 
         Item { objectName: "pictureMc"; x: 16; y: 14 }
         Rectangle {
@@ -75,41 +75,40 @@ Clip {
         RoundBadge { x: 134; y: 42; size: 44; icon: "play"; tone: Theme.action }
         Label { x: 188; anchors.verticalCenter: parent.verticalCenter; text: "영상 보기" }
     }
-    Hint { x: 90; y: 566; width: 320; height: 36; text: "좌우로 밀어서 넘겨요"; font.pixelSize: Theme.smallText }
+    Hint { x: 90; y: 520; width: 320; height: 36; text: "좌우로 밀어서 넘겨요"; font.pixelSize: Theme.smallText }
 
-    // The note that the post-it covers, with the meaning written on it.
-    Picture { objectName: "note"; x: 620; y: 190; width: 480; height: 284; name: "post-it" }
-    Label {
-        objectName: "meanTxt"
-        font.pixelSize: 56; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; visible: false
-    }
+    // The note that the post-it covers, with the meaning on one line and its tag to the left. It
+    // runs from below the listen button to above the toggles, and holds the widest meaning, 490
+    // points centred on 860, with the tag 70 points to its left.
+    Picture { objectName: "note"; x: 528; y: 240; width: 584; height: 240; name: "post-it" }
+    Label { objectName: "meanTxt"; font.pixelSize: 56; elide: Text.ElideRight; visible: false }
     PartOfSpeechIcon { objectName: "icon"; y: 311; visible: false }
-    Hint { objectName: "nextHint"; x: 620; y: 416; width: 480; height: 40; text: "한 번 더 누르면 다음 단어"; visible: !card.isAuto && post.progress === 1 }
+    Hint { objectName: "nextHint"; x: 528; y: 398; width: 584; height: 40; text: "한 번 더 누르면 다음 단어"; visible: !card.isAuto && post.progress === 1 }
 
-    // The sheet rolls up from its lower edge towards the tape.
+    // The sheet rolls up from its lower edge to a narrow roll under the tape, clear of the meaning.
     Clip {
         id: post; objectName: "postMc"
-        readonly property real sheet: 284 - 240 * progress
-        readonly property real curl: 34 * Math.min(1, 5 * progress)
-        x: 620; y: 190; frames: 60
+        readonly property real sheet: 240 - 214 * progress
+        readonly property real curl: 30 * Math.min(1, 5 * progress)
+        x: 528; y: 240; frames: 60
 
         Item {
-            width: 480; height: post.sheet; clip: true
+            width: 584; height: post.sheet; clip: true
 
-            Picture { width: 480; height: 284; name: "post-it" }
-            Picture { x: 226; y: 132; width: 220; height: 16; name: "post-it-line" }
-            Picture { x: 34; y: 62; width: 180; height: 180; name: "mascot" }
-            Label { x: 230; y: 100; text: "무슨 뜻일까요?"; font.pixelSize: Theme.titleText }
-            Label { x: 232; y: 156; text: "눌러서 확인해요"; color: Theme.quietInk; font.pixelSize: Theme.noteText }
+            Picture { width: 584; height: 240; name: "post-it" }
+            Picture { x: 282; y: 124; width: 220; height: 16; name: "post-it-line" }
+            Picture { x: 92; y: 50; width: 170; height: 170; name: "mascot" }
+            Label { x: 286; y: 92; text: "무슨 뜻일까요?"; font.pixelSize: Theme.titleText }
+            Label { x: 288; y: 148; text: "눌러서 확인해요"; color: Theme.quietInk; font.pixelSize: Theme.noteText }
         }
         Panel {
-            x: -4; y: post.sheet - height + 8; width: 488; height: post.curl
+            x: -4; y: post.sheet - height + 6; width: 592; height: post.curl
             radius: height / 2; tone: Theme.scrap; visible: height > 12
         }
-        Rectangle { x: 180; y: -14; width: 120; height: 32; radius: 4; rotation: -3; antialiasing: true; color: Theme.barButton.face; opacity: 0.75 }
+        Rectangle { x: 232; y: -14; width: 120; height: 32; radius: 4; rotation: -3; antialiasing: true; color: Theme.barButton.face; opacity: 0.75 }
     }
-    Clip { objectName: "postBtn"; x: 620; y: 190; width: 480; height: 284 }
+    Clip { objectName: "postBtn"; x: 528; y: 240; width: 584; height: 240 }
 
-    Toggle { objectName: "starBtn"; x: 620; caption: "스크랩"; mark: "star"; litMark: "star-filled"; litTone: Theme.scrap }
-    Toggle { objectName: "boxBtn"; x: 866; caption: "암기완료"; mark: "check"; litTone: Theme.clear }
+    Toggle { objectName: "starBtn"; x: 528; width: 282; caption: "스크랩"; mark: "star"; litMark: "star-filled"; litTone: Theme.scrap }
+    Toggle { objectName: "boxBtn"; x: 830; width: 282; caption: "암기완료"; mark: "check"; litTone: Theme.clear }
 }

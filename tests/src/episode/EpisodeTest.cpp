@@ -112,6 +112,38 @@ TEST_F(Episodes, TheSummarysButtonsTakeATapBeforeTheirPanelShows)
     EXPECT_EQ(data().cellOrder, "5");
 }
 
+// The score bar's mask runs from -386, empty, to 70, full, on the bottom panel, for 100 points; the
+// level bar's from -280 to 20. Each stops on a whole point, its fraction cut toward zero.
+TEST_F(Episodes, TheSummarysBarsStopOnWholePointsCutTowardZero)
+{
+    const struct {
+        int score, bonus, scoreMaskX;
+        const char* percent;
+        int levelMaskX;
+    } cases[] = {
+        {0, 0, -386, "0", -280}, {1, 0, -381, "33.3", -180}, {40, 10, -158, "50", -130},
+        {80, 10, 24, "73", -61}, {85, 0, 1, "93.5", 0},      {90, 9, 65, "95.5", 6},
+        {100, 0, 70, "100", 20}, {120, 30, 70, "99.9", 19},
+    };
+    for (const auto& [score, bonus, scoreMaskX, percent, levelMaskX] : cases) {
+        service.on("url_wordSummary",
+                   QString("<r><getScore>%1</getScore><bonusScore>%2</bonusScore><studyInfo>"
+                           "<levelPercent>%3</levelPercent></studyInfo></r>")
+                       .arg(score)
+                       .arg(bonus)
+                       .arg(percent));
+        begin();
+        player.skipToGame();
+        player.solve("elephant");
+        advanceUntil([this] { return shows("expContainer"); });
+        advance(3s);
+        const std::string what =
+            QString("%1 + %2, %3 %").arg(score).arg(bonus).arg(percent).toStdString();
+        EXPECT_EQ(item("scoreBar").x() + item("scoreBar/maskSp").x(), scoreMaskX) << what;
+        EXPECT_EQ(item("levelBar/maskSp").x() + 20, levelMaskX) << what;
+    }
+}
+
 TEST_F(Episodes, LeavingAtAnyMomentLeavesNothingRunningOrSounding)
 {
     for (Duration moment = 0s; moment < 32s; moment += 730ms) {

@@ -183,41 +183,51 @@ TEST_F(BossQuiz, JudgesATapThatComesJustBeforeTheTimeRunsOut)
     EXPECT_EQ(data().bossGameWrongCount, 3);
 }
 
-// A long word is shrunk to the button's room, between 20 and 470 points in; one still too long at
-// the smallest size starts at 20 and scrolls until it ends at 470.
-TEST_F(BossQuiz, FitsEveryWordToItsButtonAndStandsInForTheLearnersPicture)
+// A choice shows 450 points of its word, from 20 to 470 points in. A narrower word is centred on
+// 245; a wider one starts at 20, cut at 470, and a second later scrolls at 100 points a second,
+// for at most 2 s, until it ends at 470.
+TEST_F(BossQuiz, ScrollsAWordWiderThanItsButtonAndStandsInForTheLearnersPicture)
 {
-    const QString endless(60, 'W');
-    const QStringList words{"look very much forward to", "get along with", endless};
-    QString quiz = "<r><userImage>missing</userImage>";
-    for (const QString& word : words)
-        quiz += "<quizWord><quizWord>" + word + "</quizWord></quizWord>";
-    service.on("url_gameBoss", quiz + "</r>");
-    begin();
+    for (const QString& wide : {QString("look very much forward to"), QString(60, 'W')}) {
+        service.on("url_gameBoss", "<r><userImage>missing</userImage><quizWord><quizWord>" + wide +
+                                       "</quizWord></quizWord><quizWord><quizWord>up</quizWord>"
+                                       "</quizWord></r>");
+        open(Data::CONTENT_BOSS_COURSE);
+        advanceUntil([this] { return shows("wordBtn0") && !text("wordBtn0/wordText").isEmpty(); });
+        const QString side = text("wordBtn0/wordText") == wide ? "wordBtn0" : "wordBtn1";
+        const QString other = side == "wordBtn0" ? "wordBtn1" : "wordBtn0";
+        const QQuickItem& word = item(side + "/wordText");
+        const QQuickItem& narrow = item(other + "/wordText");
+        const double overhang = word.width() - 450;
+        const double length = std::min(std::round(overhang / 10) / 10, 2.);
+        SCOPED_TRACE(QString("%1 points wide").arg(word.width()).toStdString());
+        ASSERT_GT(overhang, 0);
+        // The part of the word within the mask that it lies in, in the button's points.
+        const auto shownFrom = [&word, &button = item(side)] {
+            const QQuickItem& mask = *word.parentItem()->parentItem();
+            const QRectF window = mask.mapRectToItem(&button, {0, 0, mask.width(), mask.height()});
+            const QRectF shown = word.mapRectToItem(&button, {0, 0, word.width(), word.height()});
+            return shown.intersected(window);
+        };
 
-    const auto expectFitting = [this, &endless](bool hasScrolled) {
-        for (const char* button : {"wordBtn0", "wordBtn1"}) {
-            const QQuickItem& word = item(QString(button) + "/wordText");
-            SCOPED_TRACE(plainTextOf(word).left(30).toStdString());
-            if (plainTextOf(word) != endless) {
-                EXPECT_GE(word.x(), 20);
-                EXPECT_LE(word.x() + word.width(), 470);
-            } else if (hasScrolled) {
-                EXPECT_NEAR(word.x() + word.width(), 470, 1);
-            } else {
-                EXPECT_EQ(word.x(), 20);
-            }
-        }
-    };
-    for (const QString& right : words) {
-        advance(0.3s);
-        expectFitting(false);
-        advance(3s);
-        expectFitting(true);
-        player.answer(right);
+        EXPECT_NEAR(narrow.x() + narrow.width() / 2, 245, 0.5);
+        advance(0.95s);
+        EXPECT_EQ(word.x(), 20);
+        EXPECT_NEAR(shownFrom().left(), 20, 0.5);
+        EXPECT_NEAR(shownFrom().right(), 470, 0.5);
+        advance(0.05s + length * 0.5s);
+        EXPECT_NEAR(word.x(), 20 - overhang / 2, 3);
+        advance(length * 0.5s - 0.1s);
+        EXPECT_GT(word.x() + word.width(), 475);
+        advance(0.15s);
+        EXPECT_NEAR(word.x() + word.width(), 470, 0.5);
+        EXPECT_NEAR(shownFrom().right(), 470, 0.5);
+        advance(1s);
+        EXPECT_NEAR(word.x() + word.width(), 470, 0.5);
+        EXPECT_NEAR(narrow.x() + narrow.width() / 2, 245, 0.5);
+        player.answer(wide);
         advance(0.1s);
         EXPECT_TRUE(shows("member"));
-        advance(0.5s);
     }
 }
 

@@ -272,26 +272,27 @@ TEST_F(CardReview, TheListenButtonStandsInTheCloudBesideAWordOfAnyLength)
         ASSERT_EQ(text("wordTxt"), word);
         EXPECT_TRUE(cloud.contains(rectOf("wordTxt"))) << word;
         EXPECT_TRUE(cloud.contains(rectOf("wordBtn"))) << word;
+        EXPECT_FALSE(rectOf("wordBtn").intersects(rectOf("note"))) << word;
         swipeOn();
     }
 }
 
-// The meaning stands centred where it always does, its tag 70 left of it; a longer one gets
-// smaller and takes more lines, but all of it and the tag stay on the note, above its hint.
-TEST_F(CardReview, KeepsTheWholeMeaningAndItsTagOnTheNote)
+// A meaning keeps its size up to 490 points wide; a wider one is set at 50 and made 5 smaller at a
+// time until it is at most 440 wide. It takes one line centred on (860, 327), its tag 70 points to
+// its left, and the note holds both, above its hint and clear of the toggles, even at the widest.
+// One still too wide at the smallest size ends in "…" within 440 points.
+TEST_F(CardReview, FitsTheMeaningOnOneLineWithItsTagOnTheNote)
 {
     const QString endless = QString("아주 긴 뜻, ").repeated(80);
     const struct {
         QString meaning;
-        int leastSize;
+        int size;
     } cases[] = {
         {"코끼리", 56},
-        {"연락하고 지내다", 40},
-        {"몸조심하다, 자기 자신을 잘 돌보다, 건강을 챙기다", 30},
-        {"털이 복슬복슬하고 풀을 뜯어 먹으며 무리를 지어 사는 순한 집짐승, 그 털로 옷감을 짜고 "
-         "고기와 젖을 얻는다",
-         18},
-        {endless, 0},
+        {"자기 자신을 돌보다.", 56}, // 450 points wide at 56
+        {"사이좋게 어울려 지내다", 45},
+        {"몸조심하다, 자기 자신을 잘 돌보다, 건강을 챙기다", 20},
+        {endless, 10},
     };
     QString words;
     for (const auto& entry : cases)
@@ -302,22 +303,31 @@ TEST_F(CardReview, KeepsTheWholeMeaningAndItsTagOnTheNote)
                    words + "</r>");
     open(Data::CONTENT_MY_WORDCARD);
     const QRectF note = rectOf("note");
-    for (const auto& [meaning, leastSize] : cases) {
+    EXPECT_TRUE(QRectF(0, 0, 1136, 640).contains(note));
+    EXPECT_LE(note.left(), 860 - 490 / 2 - 70);
+    EXPECT_GE(note.right(), 860 + 490 / 2);
+    for (const char* toggle : {"starBtn", "boxBtn"})
+        EXPECT_FALSE(note.intersects(rectOf(toggle))) << toggle;
+
+    for (const auto& [meaning, size] : cases) {
         advance(1s);
         tap("postBtn");
         advance(1s);
         ASSERT_EQ(text("meanTxt"), meaning);
+        const QQuickItem& field = item("meanTxt");
         const QRectF shown = rectOf("meanTxt");
         const QRectF tag = rectOf("icon");
         const std::string what = meaning.left(10).toStdString();
+        EXPECT_EQ(field.property("font").value<QFont>().pixelSize(), size) << what;
+        EXPECT_EQ(field.property("lineCount").toInt(), 1) << what;
+        EXPECT_EQ(field.property("truncated").toBool(), meaning == endless) << what;
+        EXPECT_LE(shown.width(), size == 56 ? 490 : 440) << what;
         EXPECT_NEAR(shown.center().x(), 860, 1) << what;
         EXPECT_NEAR(shown.center().y(), 327, 1) << what;
         EXPECT_NEAR(tag.left(), shown.left() - 70, 0.01) << what;
         EXPECT_TRUE(note.contains(shown)) << what;
         EXPECT_TRUE(note.contains(tag)) << what;
         EXPECT_LE(shown.bottom(), rectOf("nextHint").top()) << what;
-        EXPECT_FALSE(item("meanTxt").property("truncated").toBool()) << what;
-        EXPECT_GE(item("meanTxt").property("font").value<QFont>().pixelSize(), leastSize) << what;
         swipeOn();
     }
 }

@@ -90,6 +90,10 @@ const Scene longBossTexts("play-boss-long", [](Studio& app) {
     app.open(Data::CONTENT_BOSS_COURSE);
     app.advance(3.7s);
     app.shoot("boss-long-question");
+    app.advance(1.2s);
+    app.shoot("boss-long-choice-scrolling");
+    app.advance(1s);
+    app.shoot("boss-long-choice-scrolled");
     app.tap("wordBtn0");
     app.advance(0.55s);
     app.shoot("boss-long-answer");

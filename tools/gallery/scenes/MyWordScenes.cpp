@@ -37,9 +37,14 @@ const Scene review("my-words-review", [](Studio& app) {
     app.advance(1s);
     app.shoot("review-long-word");
     app.service.on("url_myWordList", "<r><listType>1</listType><wordCnt>1</wordCnt><word>"
-                                     "<expression>walk the dog</expression></word></r>");
+                                     "<expression>walk the dog</expression><vocaClass>2</vocaClass>"
+                                     "<meaning>개를 데리고 산책하다</meaning></word></r>");
     app.open(Data::CONTENT_MY_WORDCARD);
     app.shoot("review-walk-the-dog");
+    app.advance(0.9s);
+    app.tap("postBtn");
+    app.advance(1.25s);
+    app.shoot("review-walk-the-dog-revealed");
     app.service.on("url_myWordList",
                    "<r><listType>1</listType><wordCnt>1</wordCnt><word><expression>sheep"
                    "</expression><vocaClass>1</vocaClass><meaning>털이 복슬복슬하고 풀을 뜯어 "

@@ -27,7 +27,7 @@ public:
 
 private:
     bool isHeld_;
-    Ticket next_ = 0;
+    Ticket next_ = 1;
     std::multimap<Ticket, std::function<void()>> held_;
 };
 

@@ -56,6 +56,7 @@ public:
     }
 
     QUrl url() const { return reply_ ? reply_->request().url() : url_; }
+    Arrivals::Ticket ticket() const { return ticket_; }
     qint64 received() const { return body_.size(); }
     // Its outcome is known, and waits to be handed on.
     bool hasEnded() const { return hasEnded_; }
@@ -171,7 +172,10 @@ Handle Http::get(Object& owner, const QString& address, std::function<void(Body)
     if (isWebAddress(address)) {
         if (!network_)
             network_ = std::make_unique<QNetworkAccessManager>();
-        transfer->start(network_->get(QNetworkRequest(QUrl(address))));
+        QNetworkRequest request{QUrl(address)};
+        if (Runtime::current().platform().holdsArrivals)
+            request.setRawHeader(kTicketHeader, QByteArray::number(transfer->ticket()));
+        transfer->start(network_->get(request));
         std::erase_if(transfers_, [](const auto& each) { return each.expired(); });
         transfers_.push_back(transfer);
     } else {
@@ -186,7 +190,7 @@ std::vector<Http::InFlight> Http::inFlight() const
     for (const auto& each : transfers_) {
         if (const auto transfer = each.lock();
             transfer && transfer->isActive() && !transfer->hasEnded())
-            found.push_back({transfer->url(), transfer->received()});
+            found.push_back({transfer->url(), transfer->received(), transfer->ticket()});
     }
     return found;
 }

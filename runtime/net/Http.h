@@ -45,7 +45,11 @@ public:
     struct InFlight {
         QUrl url;
         qint64 received; // Of the body.
+        quint64 ticket;  // What the request says as kTicketHeader under a stepped clock.
     };
+    // Under a stepped clock every request says which one it is in this header, so that a stand-in
+    // service can tell a request that the app still waits for from one that it has given up on.
+    static constexpr char kTicketHeader[] = "Arrival-Ticket";
     std::vector<InFlight> inFlight() const;
 
 private:

@@ -124,11 +124,12 @@ void Rig::restartRuntime()
 
 bool Rig::isIdle() const
 {
-    const auto isHeld = [this](const Http::InFlight& each) {
-        return service.isHolding(each.url, each.received);
+    const std::vector<Http::InFlight> underWay = http().inFlight();
+    const auto isHeld = [this, &underWay](const Http::InFlight& each) {
+        return service.isHolding(each, underWay);
     };
     return PendingWork::count() == movies.silentConnections() &&
-           std::ranges::all_of(http().inFlight(), isHeld);
+           std::ranges::all_of(underWay, isHeld);
 }
 
 void Rig::settle()

@@ -51,13 +51,6 @@ HttpResponse contentFile(const QString& path)
 }
 
 // What Qt puts into the request line.
-QString targetOf(const QUrl& url)
-{
-    const QString target = url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority |
-                                         QUrl::RemoveFragment | QUrl::NormalizePathSegments);
-    return url.path().isEmpty() ? '/' + target : target;
-}
-
 bool isOpen(const QPointer<QTcpSocket>& socket)
 {
     return socket && socket->state() == QTcpSocket::ConnectedState;
@@ -78,7 +71,7 @@ ScriptedService::ScriptedService()
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
                 if (socket->peek(socket->bytesAvailable()).endsWith("\r\n\r\n"))
-                    receive(*socket, socket->readAll().split(' ').value(1));
+                    receive(*socket, socket->readAll());
             });
         }
     });
@@ -109,11 +102,15 @@ HttpResponse ScriptedService::defaultResponse(const HttpRequest& request) const
     return reply.isEmpty() ? "<reply><returnStatus>PASS</returnStatus></reply>" : reply;
 }
 
-void ScriptedService::receive(QTcpSocket& socket, const QString& target)
+void ScriptedService::receive(QTcpSocket& socket, const QByteArray& head)
 {
     static const QRegularExpression suffixes(R"((&?temp=[\d.]+&lcv=[\d.]+)+$)");
+    static const QRegularExpression ticket(QString("\r\n%1: (\\d+)\r\n").arg(Http::kTicketHeader),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QString target = head.split(' ').value(1);
     const QString name = target.section('?', 0, 0).section('/', 2).remove(".php");
-    const HttpRequest request{name, target.section('?', 1).remove(suffixes), target};
+    const HttpRequest request{name, target.section('?', 1).remove(suffixes), target,
+                              ticket.match(head).captured(1).toULongLong()};
     requests.push_back(request);
 
     const Script script = scripts_.value(name);
@@ -186,19 +183,27 @@ void ScriptedService::releaseAll()
         send(exchange);
 }
 
-bool ScriptedService::isHolding(const QUrl& url, qint64 received) const
+bool ScriptedService::isHolding(const Http::InFlight& asked,
+                                const std::vector<Http::InFlight>& underWay) const
 {
-    const QString target = targetOf(url);
+    const auto isAwaited = [&underWay](const Exchange& exchange) {
+        return exchange.socket && std::ranges::any_of(underWay, [&exchange](const auto& each) {
+                   return each.ticket == exchange.request.ticket;
+               });
+    };
     int open = 0;
     for (const Exchange& exchange : held_) {
-        if (exchange.socket && (exchange.request.target == target || ++open == kConnectionsPerHost))
+        if (isAwaited(exchange) &&
+            (exchange.request.ticket == asked.ticket || ++open == kConnectionsPerHost))
             return true;
     }
     // A trickled reply waits for its next byte only once the app has every byte sent so far.
     for (const Exchange& exchange : trickling_) {
-        if (exchange.socket && exchange.request.target == target)
-            return received == exchange.trickled;
-        if (exchange.socket && ++open == kConnectionsPerHost)
+        if (!isAwaited(exchange))
+            continue;
+        if (exchange.request.ticket == asked.ticket)
+            return asked.received == exchange.trickled;
+        if (++open == kConnectionsPerHost)
             return true;
     }
     return false;

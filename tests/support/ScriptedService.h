@@ -8,6 +8,8 @@
 // "{base}" in an XML reply stands for the service's address.
 #pragma once
 
+#include "runtime/net/Http.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QTcpServer>
@@ -22,8 +24,9 @@ struct HttpRequest {
     QString value(const QString& parameter) const;
 
     QString name;
-    QString query;  // As sent, less the closing "temp" and "lcv".
-    QString target; // Path and query, whole.
+    QString query;      // As sent, less the closing "temp" and "lcv".
+    QString target;     // Path and query, whole.
+    quint64 ticket = 0; // Which of the app's requests it is.
 };
 
 struct HttpResponse {
@@ -60,9 +63,10 @@ public:
     void releaseAll();
     // Sends the next piece of every trickled body, and ends those that are whole.
     void trickle();
-    // Whether a request for this address, of whose body `received` bytes have come, will get no
-    // further until something is released or trickled.
-    bool isHolding(const QUrl& url, qint64 received) const;
+    // Whether the app's request `asked` will get no further until something is released or
+    // trickled. `underWay` is every request that the app still waits for: those it has given up
+    // on hold up no other, whether or not the service has seen their connections close yet.
+    bool isHolding(const Http::InFlight& asked, const std::vector<Http::InFlight>& underWay) const;
 
     // The queries that `name` has been asked with, in order.
     QStringList queries(const QString& name) const;
@@ -79,7 +83,8 @@ private:
         qsizetype trickled = 0;
     };
 
-    void receive(QTcpSocket& socket, const QString& target);
+    // Of a request whose head has come whole.
+    void receive(QTcpSocket& socket, const QByteArray& head);
     void send(const Exchange& exchange);
     static void sendHead(const Exchange& exchange);
 

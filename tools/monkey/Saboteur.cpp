@@ -118,10 +118,10 @@ Saboteur::Saboteur(harness::ScriptedService& service, quint32 seed)
 
 void Saboteur::tamper(const harness::HttpRequest& request, harness::HttpResponse& response)
 {
-    // Dice of its own for each request, because parallel requests arrive in any order.
+    // Dice of its own for each of the app's requests, because parallel requests arrive in any
+    // order, and one that the app gives up on may or may not arrive at all.
     // The seed goes into the text: handed to qHash, it would be salted anew in every process.
-    const quint32 turn = timesAsked_[request.name]++;
-    Dice dice(quint32(qHash(QString("%1 %2 ").arg(seed_).arg(turn) + request.name)));
+    Dice dice(quint32(qHash(QString("%1 %2 ").arg(seed_).arg(request.ticket) + request.name)));
     QByteArray& body = response.body;
     const bool isXml = body.startsWith('<');
     if (isXml)

@@ -18,7 +18,6 @@ private:
 
     quint32 seed_;
     QByteArray origin_;
-    QHash<QString, quint32> timesAsked_;
 };
 
 } // namespace pelinor::monkey

@@ -94,20 +94,41 @@ TEST_F(RealServer, AMissingStreamIsToldApartFromAFailedConnection)
     EXPECT_EQ(outcome(url, "/mp4:/movie/a.mp4"), " | CONNECTION_FAILED");
 }
 
-TEST_F(RealServer, AServerThatDiesMidMovieBreaksIt)
+// nginx sends a few seconds ahead, so only a long movie can be cut off. Started again, it sends the
+// movie from its start, and what came already is passed over.
+TEST_F(RealServer, AServerThatDiesMidMovieBreaksItUnlessItComesBack)
 {
-    // nginx sends a few seconds ahead, so only a long movie can be cut off.
-    QProcess::execute("ffmpeg",
-                      {"-v", "error", "-stream_loop", "20", "-i", folder.filePath("a.flv"), "-c",
-                       "copy", folder.filePath("movie/long.mp4")});
-    connectMovie = [this](const MovieAddress& address, std::stop_token stop) {
-        MovieConnection connection = connectRtmp(address, std::move(stop));
-        QMetaObject::invokeMethod(qApp, [this] { nginx.reset(); });
-        return connection;
-    };
-    play({url, "/mp4:/movie/long.mp4"});
-    advanceUntil([this] { return events.size() > 1; }, 60s);
-    EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
+    QProcess::execute("ffmpeg", {"-v", "error", "-stream_loop", "2", "-i", folder.filePath("a.flv"),
+                                 "-c", "copy", folder.filePath("movie/long.mp4")});
+    const auto port = quint16(QUrl(url).port());
+    for (const bool comesBack : {false, true}) {
+        std::atomic<int> connections = 0;
+        connectMovie = [&, this](const MovieAddress& address, std::stop_token stop) {
+            MovieConnection connection = connectRtmp(address, std::move(stop));
+            if (++connections == 1) {
+                QMetaObject::invokeMethod(qApp, [&, this] {
+                    nginx.reset();
+                    if (comesBack)
+                        nginx.emplace(folder.path(), work.path(), port);
+                });
+            }
+            return connection;
+        };
+        if (!nginx)
+            nginx.emplace(folder.path(), work.path(), port);
+        MovieStream& movie = play({url, "/mp4:/movie/long.mp4"});
+        advanceUntil([this] { return events.size() > 1; }, 120s);
+        if (!comesBack) {
+            EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
+            continue;
+        }
+        EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"}));
+        EXPECT_GT(connections, 1);
+        EXPECT_GT(movie.duration(), 8);
+        EXPECT_EQ(movie.time(), movie.duration());
+        for (const auto& voice : mixer().voices())
+            EXPECT_LT(voice->queuedSeconds(), 0.2);
+    }
 }
 
 TEST_F(Movie, ClosingAStalledConnectionEndsItsThread)

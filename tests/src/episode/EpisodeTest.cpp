@@ -233,6 +233,12 @@ TEST_F(Episodes, AMovieWhoseConnectionIsRefusedWaitsForTheServerWithItsScriptAnd
     tap("skipBtn");
     advance(1s);
     EXPECT_EQ(data().cellOrder, "5");
+
+    // The tries go with the movie.
+    open(Data::CONTENT_SELECT_WORD);
+    const qsizetype tries = movies.requested().size();
+    advance(3s);
+    EXPECT_EQ(movies.requested().size(), tries);
 }
 
 // Found out before the flip, after it while the stage still waits, and after some of it played:

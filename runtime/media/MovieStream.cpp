@@ -15,6 +15,7 @@ constexpr double kDecodeAheadSeconds = 0.3;
 // The last packet of a whole movie begins a little before its duration is up.
 constexpr double kEndSlackSeconds = 0.5;
 constexpr int kPacketOverhead = 256;
+constexpr Duration kConnectionRetry = 1s;
 
 MovieConnection openPackaged(const MovieAddress& address, std::stop_token)
 {
@@ -26,13 +27,13 @@ MovieConnection openPackaged(const MovieAddress& address, std::stop_token)
 
 } // namespace
 
-// Shared with the thread that reads from the server.
+// One connection, shared with the thread that reads from it.
 struct MovieStream::Download {
     struct News {
         std::optional<MovieConnection::Outcome> outcome;
         std::optional<double> duration;
         std::vector<Packet> packets;
-        bool ended = false;
+        bool isFull = false; // The largest movie taken has come, and no more is read.
     };
 
     void run(MovieConnection connection)
@@ -41,7 +42,8 @@ struct MovieStream::Download {
         if (connection.outcome != MovieConnection::Open)
             return;
         const auto demuxer = codecs().demux(std::move(connection.flv), "flv");
-        for (qint64 size = 0; size < limits::kLargestMovie && !stop.stop_requested();) {
+        qint64 size = 0;
+        for (; size < limits::kLargestMovie && !stop.stop_requested();) {
             auto packet = demuxer->next();
             if (!packet)
                 break;
@@ -51,7 +53,7 @@ struct MovieStream::Download {
                 news.packets.push_back(std::move(*packet));
             });
         }
-        report([&] { news.ended = true; });
+        report([&] { news.isFull = size >= limits::kLargestMovie; });
     }
 
     void report(const std::function<void()>& change)
@@ -63,7 +65,8 @@ struct MovieStream::Download {
     News take()
     {
         const std::scoped_lock lock(mutex);
-        return {news.outcome, news.duration, std::exchange(news.packets, {}), news.ended};
+        return {std::exchange(news.outcome, {}), news.duration, std::exchange(news.packets, {}),
+                news.isFull};
     }
 
     std::stop_source stop;
@@ -100,13 +103,9 @@ MovieStream::MovieStream(const QString& packagedPath)
 }
 
 MovieStream::MovieStream(const MovieAddress& address, MovieConnector connect)
-    : name_(address.name), download_(std::make_shared<Download>()), lastArrival_(scheduler().now())
+    : address_(address), connect_(std::move(connect)), lastArrival_(scheduler().now())
 {
-    const auto work = [download = download_, address, connect = std::move(connect)] {
-        download->run(connect(address, download->stop.get_token()));
-        return true;
-    };
-    workers().run(*this, Workers::Blocking, work, [](bool) {});
+    download();
     seek(0);
 }
 
@@ -119,6 +118,45 @@ void MovieStream::onDestroy()
 {
     download_->stop.request_stop();
     voice_.reset();
+}
+
+// A server sends a movie from its start on each connection, and the same way each time.
+void MovieStream::download()
+{
+    download_ = std::make_shared<Download>();
+    replayed_ = packets_.size();
+    const auto work = [download = download_, address = address_, connect = connect_] {
+        download->run(connect(address, download->stop.get_token()));
+        return true;
+    };
+    workers().run(*this, Workers::Blocking, work, [this](bool) { onDownloadEnd(); });
+}
+
+// Runs as each connection ends, whether the movie is paused or not, so that a break is mended
+// before the learner plays on to it.
+void MovieStream::onDownloadEnd()
+{
+    collectDownload();
+    if (notFound_ || download_->news.isFull || isWhole())
+        downloadEnded_ = true;
+    else if (isSilent())
+        giveUp();
+    else
+        again_ = after(kConnectionRetry, [this] { isSilent() ? giveUp() : download(); });
+    wake();
+}
+
+bool MovieStream::isSilent() const
+{
+    return scheduler().now() - lastArrival_ >= limits::kLongestSilence;
+}
+
+void MovieStream::giveUp()
+{
+    download_->stop.request_stop();
+    again_.cancel();
+    downloadEnded_ = true;
+    wake();
 }
 
 void MovieStream::pause()
@@ -173,7 +211,8 @@ void MovieStream::tick()
 {
     const Time now = scheduler().now();
     const double elapsed = Seconds(now - std::exchange(lastTick_, now)).count();
-    if (!collectDownload())
+    collectDownload();
+    if (!judgeDownload())
         return;
 
     if (!paused_)
@@ -191,25 +230,33 @@ void MovieStream::tick()
         stopWith(isWhole() ? COMPLETE : BROKEN);
 }
 
-// False when there is nothing to play, yet or ever.
-bool MovieStream::collectDownload()
+void MovieStream::collectDownload()
 {
     Download::News news = download_->take();
-    if (!news.packets.empty())
+    const size_t passedOver = std::min(replayed_, news.packets.size());
+    replayed_ -= passedOver;
+    if (news.packets.size() > passedOver)
         lastArrival_ = scheduler().now();
-    std::ranges::move(news.packets, std::back_inserter(packets_));
-    duration_ = news.duration;
-    const bool gaveUp = scheduler().now() - lastArrival_ >= limits::kLongestSilence;
-    if (gaveUp)
+    std::move(news.packets.begin() + qsizetype(passedOver), news.packets.end(),
+              std::back_inserter(packets_));
+    if (news.duration)
+        duration_ = news.duration;
+    answered_ |= news.outcome && news.outcome != MovieConnection::Unreachable;
+    notFound_ |= news.outcome == MovieConnection::NotFound;
+    // A connection that stalls is closed; the next one is made once it has ended.
+    if (!downloadEnded_ && isSilent())
         download_->stop.request_stop();
-    downloadEnded_ |= news.ended || gaveUp;
+}
 
-    if (news.outcome == MovieConnection::Unreachable || (!news.outcome && gaveUp))
-        stopWith(CONNECTION_FAILED);
-    else if (news.outcome && !std::exchange(connected_, true))
+// False when there is nothing to play, yet or ever.
+bool MovieStream::judgeDownload()
+{
+    if (answered_ && !std::exchange(connected_, true))
         dispatch(CONNECTED);
-    else if (news.outcome == MovieConnection::NotFound)
+    else if (notFound_)
         stopWith(NOT_FOUND);
+    else if (!connected_ && downloadEnded_)
+        stopWith(CONNECTION_FAILED);
     else
         return connected_;
     return false;
@@ -238,7 +285,7 @@ void MovieStream::decodeAhead()
     decodeJob_ = workers().run(*this, Workers::Parallel, decode, [=, this](Decoded done) {
         std::ranges::move(done.pictures, std::back_inserter(pictures_));
         if (!voice_) {
-            voice_ = mixer().addVoice(name_);
+            voice_ = mixer().addVoice(address_.name);
             voice_->paused = true; // Until the next tick, which starts the time too.
             voice_->volume = float(volume_);
         }

@@ -1,5 +1,7 @@
 // Plays one movie, picture and sound in step, on the clock. What has been downloaded is kept, so
-// restarting and seeking need no server. Destroying it never waits for the network.
+// restarting and seeking need no server. A connection that is refused or breaks off before the
+// whole movie has come is made again each second, and the movie stands at its last picture
+// meanwhile. Destroying it never waits for the network.
 #pragma once
 
 #include "runtime/core/Object.h"
@@ -10,11 +12,14 @@ namespace pelinor {
 
 class MovieStream : public Object {
 public:
-    // The server has answered. NOT_FOUND may follow.
+    // The server has answered, the first time. NOT_FOUND may follow.
     static constexpr Event<> CONNECTED{"CONNECTED"};
+    // The server says that it has no movie of that name.
     static constexpr Event<> NOT_FOUND{"NOT_FOUND"};
+    // No server has answered for the longest silence that the app waits through.
     static constexpr Event<> CONNECTION_FAILED{"CONNECTION_FAILED"};
-    // What came was no movie, or it stopped short and all of it has been played.
+    // The movie stopped short, nothing more of it came for the longest silence, and all that did
+    // come has been played. Also when what came was no movie.
     static constexpr Event<> BROKEN{"BROKEN"};
     // The time now equals the duration.
     static constexpr Event<> COMPLETE{"COMPLETE"};
@@ -43,21 +48,31 @@ private:
     MovieStream(const MovieAddress& address, MovieConnector connect);
 
     void onDestroy() override;
+    void download();
+    void onDownloadEnd();
+    bool isSilent() const;
+    void giveUp();
     void wake();
     void tick();
-    bool collectDownload();
+    void collectDownload();
+    bool judgeDownload();
     void decodeAhead();
     void showDuePicture();
     bool isWhole() const;
     double endTime() const;
     void stopWith(Event<> event);
 
-    QString name_;
-    std::shared_ptr<Download> download_;
+    MovieAddress address_;
+    MovieConnector connect_;
+    std::shared_ptr<Download> download_; // The latest connection.
+    Handle again_;
+    size_t replayed_ = 0; // Packets that the latest connection sends again, to be passed over.
     std::vector<Packet> packets_;
     std::optional<double> duration_;
+    bool answered_ = false;
     bool connected_ = false;
-    bool downloadEnded_ = false;
+    bool notFound_ = false;
+    bool downloadEnded_ = false; // Nothing more will come.
     Time lastArrival_;
 
     // Begun afresh by each seek.

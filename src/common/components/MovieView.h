@@ -11,7 +11,7 @@ namespace pelinor {
 
 class MovieView : public Clip {
 public:
-    // False once the movie has been found missing, or its server unreachable or silent.
+    // False once the server has said that it lacks the movie, or none has come for 15 s.
     bool isVideoStream() const { return isVideoStream_; }
 
 protected:

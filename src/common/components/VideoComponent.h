@@ -14,13 +14,15 @@ class VideoComponent : public Node, public Singleton<VideoComponent> {
 public:
     // The player is on the stage and can be given its movie.
     static constexpr Event<> VIDEO_ADDSTAGE_COMPLETE{"VIDEO_ADDSTAGE_COMPLETE"};
-    // Connected and pre-rolling. Never sent when the server can't be reached.
+    // Connected and pre-rolling, once per movie. While the server can't be reached the player
+    // keeps trying, and this waits.
     static constexpr Event<> VIDEO_READY_COMPLETE{"VIDEO_READY_COMPLETE"};
     // Sent by every resumeVideo().
     static constexpr Event<> VIDEO_PLAY_BUBBLE{"VIDEO_PLAY_BUBBLE"};
     static constexpr Event<> VIDEO_PLAY_COMPLETE{"VIDEO_PLAY_COMPLETE"};
-    // The movie can't be played: the server lacks it, can't be reached, or stopped sending it.
-    // To the learner these are all one missing movie.
+    // The movie can't be played: the server says that it lacks it, or no more of it has come
+    // for the longest silence that the app waits through. A refused or broken connection is
+    // neither, only a wait.
     static constexpr Event<> STREAM_NOT_FOUND{"STREAM_NOT_FOUND"};
     // The app has come back from the background.
     static constexpr Event<> VIDEO_ACTIVATE_COMPLETE{"VIDEO_ACTIVATE_COMPLETE"};

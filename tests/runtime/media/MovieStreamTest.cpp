@@ -78,33 +78,57 @@ TEST_F(RealServer, AMoviePlaysPausesRestartsAndCompletes)
     EXPECT_NEAR(movie.time(), 3, 0.1);
 }
 
+// A missing stream is told at once; a connection that fails is tried again until 15 s are up.
 TEST_F(RealServer, AMissingStreamIsToldApartFromAFailedConnection)
 {
     const auto outcome = [this](const QString& server, const QString& name) {
         play({server, name});
         advance(0.1s);
-        return events.join(' ');
+        const QString early = events.join(' ');
+        advance(15s);
+        return early + " | " + events.join(' ');
     };
-    EXPECT_EQ(outcome(url, "/mp4:/movie/b.mp4"), "CONNECTED NOT_FOUND");
-    EXPECT_EQ(outcome("file://" + folder.filePath("a.flv"), ""), "CONNECTION_FAILED");
+    EXPECT_EQ(outcome(url, "/mp4:/movie/b.mp4"), "CONNECTED NOT_FOUND | CONNECTED NOT_FOUND");
+    EXPECT_EQ(outcome("file://" + folder.filePath("a.flv"), ""), " | CONNECTION_FAILED");
     nginx.reset();
-    EXPECT_EQ(outcome(url, "/mp4:/movie/a.mp4"), "CONNECTION_FAILED");
+    EXPECT_EQ(outcome(url, "/mp4:/movie/a.mp4"), " | CONNECTION_FAILED");
 }
 
-TEST_F(RealServer, AServerThatDiesMidMovieBreaksIt)
+// nginx sends a few seconds ahead, so only a long movie can be cut off. Started again, it sends the
+// movie from its start, and what came already is passed over.
+TEST_F(RealServer, AServerThatDiesMidMovieBreaksItUnlessItComesBack)
 {
-    // nginx sends a few seconds ahead, so only a long movie can be cut off.
-    QProcess::execute("ffmpeg",
-                      {"-v", "error", "-stream_loop", "20", "-i", folder.filePath("a.flv"), "-c",
-                       "copy", folder.filePath("movie/long.mp4")});
-    connectMovie = [this](const MovieAddress& address, std::stop_token stop) {
-        MovieConnection connection = connectRtmp(address, std::move(stop));
-        QMetaObject::invokeMethod(qApp, [this] { nginx.reset(); });
-        return connection;
-    };
-    play({url, "/mp4:/movie/long.mp4"});
-    advanceUntil([this] { return events.size() > 1; }, 60s);
-    EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
+    QProcess::execute("ffmpeg", {"-v", "error", "-stream_loop", "2", "-i", folder.filePath("a.flv"),
+                                 "-c", "copy", folder.filePath("movie/long.mp4")});
+    const auto port = quint16(QUrl(url).port());
+    for (const bool comesBack : {false, true}) {
+        std::atomic<int> connections = 0;
+        connectMovie = [&, this](const MovieAddress& address, std::stop_token stop) {
+            MovieConnection connection = connectRtmp(address, std::move(stop));
+            if (++connections == 1) {
+                QMetaObject::invokeMethod(qApp, [&, this] {
+                    nginx.reset();
+                    if (comesBack)
+                        nginx.emplace(folder.path(), work.path(), port);
+                });
+            }
+            return connection;
+        };
+        if (!nginx)
+            nginx.emplace(folder.path(), work.path(), port);
+        MovieStream& movie = play({url, "/mp4:/movie/long.mp4"});
+        advanceUntil([this] { return events.size() > 1; }, 120s);
+        if (!comesBack) {
+            EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
+            continue;
+        }
+        EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"}));
+        EXPECT_GT(connections, 1);
+        EXPECT_GT(movie.duration(), 8);
+        EXPECT_EQ(movie.time(), movie.duration());
+        for (const auto& voice : mixer().voices())
+            EXPECT_LT(voice->queuedSeconds(), 0.2);
+    }
 }
 
 TEST_F(Movie, ClosingAStalledConnectionEndsItsThread)
@@ -119,12 +143,47 @@ TEST_F(Movie, ClosingAStalledConnectionEndsItsThread)
     EXPECT_EQ(events, QStringList());
 }
 
-TEST_F(Movie, BadInputEndsInAFailure)
+// Refused, half sent, then whole: the movie waits at its last picture, and plays on from there.
+TEST_F(Movie, AConnectionIsMadeAgainEachSecondUntilTheWholeMovieHasCome)
 {
-    movies.behaviour = Server::Silent;
-    play();
-    advance(15.1s);
-    EXPECT_EQ(events, QStringList{"CONNECTION_FAILED"});
+    movies.behaviour = Server::Unreachable;
+    MovieStream& movie = play();
+    advance(2.5s);
+    EXPECT_EQ(movies.requested().size(), 3);
+    EXPECT_EQ(events, QStringList());
+
+    movies.behaviour = Server::CutShort;
+    advance(5s);
+    EXPECT_EQ(events, QStringList{"CONNECTED"});
+    const double stoodAt = movie.time();
+    EXPECT_GT(stoodAt, 0.5);
+    advance(1s);
+    EXPECT_EQ(movie.time(), stoodAt);
+    EXPECT_FALSE(isLoud());
+
+    movies.behaviour = Server::Plays;
+    advance(1.05s);
+    EXPECT_GT(movie.time(), stoodAt);
+    EXPECT_TRUE(isLoud());
+    advanceUntil([this] { return events.size() > 1; });
+    EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"}));
+    EXPECT_EQ(movie.time(), movie.duration());
+    // What came twice was played once: the sound ends with the picture.
+    for (const auto& voice : mixer().voices())
+        EXPECT_LT(voice->queuedSeconds(), 0.2);
+}
+
+// Nothing more for 15 s, whether the server is silent, refuses, or sends only what came before.
+TEST_F(Movie, FifteenSecondsWithoutMovieEndInAFailure)
+{
+    for (const auto failure : {Server::Silent, Server::Unreachable}) {
+        movies.behaviour = failure;
+        play();
+        advance(14.9s);
+        EXPECT_EQ(events, QStringList()) << failure;
+        advance(0.2s);
+        EXPECT_EQ(events, QStringList{"CONNECTION_FAILED"}) << failure;
+    }
 
     for (const QByteArray& bytes : {QByteArray(9000, 'x'), harness::fixture("media/word.mp3"),
                                     harness::fixture("media/movie.flv").left(20000)}) {
@@ -132,7 +191,9 @@ TEST_F(Movie, BadInputEndsInAFailure)
             return MovieConnection{MovieConnection::Open, streamOf(bytes)};
         };
         play();
-        advance(4s);
+        advance(14.9s);
+        EXPECT_EQ(events, QStringList{"CONNECTED"});
+        advance(0.2s);
         EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
     }
 }

@@ -24,7 +24,7 @@ TEST_F(Clear, TheDayShowsMeaningsScrapsAndLeavesPastTheGroupsEnd)
     EXPECT_EQ(service.queries("url_scrapAct"),
               QStringList{"pIdx=123&vocaIdx=102&isScraped=N&deviceType=AD"});
 
-    movies.behaviour = harness::FakeMovieServer::Unreachable;
+    movies.behaviour = harness::FakeMovieServer::Missing;
     tap("movBtn");
     advance(1s);
     EXPECT_EQ(dialog(), PopupContainer::POPUP_STREAM_NOT_FOUND);

@@ -211,14 +211,47 @@ TEST_F(Episodes, MissingMediaEachLeaveAWayOn)
     EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD);
 }
 
-// Found out before the flip, after it while the stage still waits, and after some of it played.
+// The streaming server is started again within a second of a stop: a movie that meets that second
+// waits for it, its script shown and its buttons working, and plays once it connects.
+TEST_F(Episodes, AMovieWhoseConnectionIsRefusedWaitsForTheServerWithItsScriptAndButtons)
+{
+    movies.behaviour = Server::Unreachable;
+    flipToMovie();
+    advance(2s);
+    EXPECT_EQ(dialog(), Id());
+    EXPECT_TRUE(showsText("The elephant drinks with its long nose."));
+    EXPECT_EQ(movieTime(), -1);
+    movies.behaviour = Server::Plays;
+    advance(2s);
+    EXPECT_GT(movieTime(), 0.5);
+    EXPECT_EQ(sounding(), QStringList{"/mp4:/movie/elephant.mp4"});
+    EXPECT_EQ(dialog(), Id());
+
+    movies.behaviour = Server::Unreachable;
+    flipToMovie();
+    advance(5s);
+    tap("skipBtn");
+    advance(1s);
+    EXPECT_EQ(data().cellOrder, "5");
+
+    // The tries go with the movie.
+    open(Data::CONTENT_SELECT_WORD);
+    const qsizetype tries = movies.requested().size();
+    advance(3s);
+    EXPECT_EQ(movies.requested().size(), tries);
+}
+
+// Found out before the flip, after it while the stage still waits, and after some of it played:
+// only once no more of the movie has come for 15 s.
 TEST_F(Episodes, AMovieThatCannotBePlayedIsToldByTheDialogWhicheverWayItFails)
 {
     for (const Server::Behaviour failure :
          {Server::Unreachable, Server::Silent, Server::CutShort}) {
         movies.behaviour = failure;
         flipToMovie();
-        advanceUntil([this] { return dialog() == PopupContainer::POPUP_STREAM_NOT_FOUND; }, 16s);
+        advance(13s);
+        EXPECT_EQ(dialog(), Id()) << failure;
+        advanceUntil([this] { return dialog() == PopupContainer::POPUP_STREAM_NOT_FOUND; }, 3s);
         EXPECT_TRUE(showsText("영상파일을 찾을 수 없습니다.")) << failure;
         tap("AlertPopup/btn");
         EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD) << failure;

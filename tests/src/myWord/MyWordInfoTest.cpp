@@ -1,6 +1,7 @@
 #include "WordListTest.h"
 
 #include "common/Screen.h"
+#include "popup/PopupContainer.h"
 
 namespace pelinor {
 namespace {
@@ -218,6 +219,32 @@ TEST_F(CardReview, TheCountdownWaitsForTheLearnerTheBackgroundAndTheVideo)
     EXPECT_EQ(frame("cover"), 1);
     advance(1s);
     EXPECT_EQ(frame("cover"), 6);
+}
+
+// A refused connection is waited out behind the busy indicator and the script; a stream that the
+// server lacks ends the video after the dialog, and the card is back.
+TEST_F(CardReview, TheWordVideoWaitsForARefusedConnectionButNotForAMissingStream)
+{
+    review(3);
+    movies.behaviour = harness::FakeMovieServer::Unreachable;
+    tap("movBtn");
+    advance(3s);
+    EXPECT_EQ(dialog(), Id());
+    EXPECT_TRUE(shows("MyWordVideo"));
+    EXPECT_TRUE(showsText("The elephant drinks with its long nose."));
+    movies.behaviour = harness::FakeMovieServer::Plays;
+    advance(2s);
+    EXPECT_EQ(sounding(), QStringList{"/mp4:/movie/elephant.mp4"});
+    EXPECT_FALSE(isBusy());
+    tap("MyWordVideo/backBtn");
+
+    movies.behaviour = harness::FakeMovieServer::Missing;
+    tap("movBtn");
+    advance(1s);
+    EXPECT_EQ(dialog(), PopupContainer::POPUP_STREAM_NOT_FOUND);
+    tap("AlertPopup/btn");
+    EXPECT_FALSE(shows("MyWordVideo"));
+    EXPECT_EQ(card(), "word1 1 / 3");
 }
 
 TEST_F(CardReview, ACountdownEndingDuringTheLastMoveLeavesForTheList)

@@ -142,6 +142,8 @@ void Rig::settle()
         if (!isIdle()) {
             heartbeat.start(2ms);
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else if (service.breakCutShort()) {
+            continue;
         } else if (arrivals().release()) {
             continue; // In the order their work began, once everything under way has come.
         } else if (clock.alarm && *clock.alarm <= clock.moment) {

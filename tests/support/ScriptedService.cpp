@@ -145,9 +145,23 @@ void ScriptedService::send(const Exchange& exchange)
         trickling_.push_back(exchange);
         return;
     }
-    const qsizetype size = response.body.size();
-    exchange.socket->write(response.isCutShort ? response.body.left(size / 2) : response.body);
+    if (response.isCutShort) {
+        exchange.socket->write(response.body.left(response.body.size() / 2));
+        breaking_.push_back(exchange);
+        return;
+    }
+    exchange.socket->write(response.body);
     exchange.socket->disconnectFromHost();
+}
+
+bool ScriptedService::breakCutShort()
+{
+    const std::vector<Exchange> breaking = std::exchange(breaking_, {});
+    for (const Exchange& exchange : breaking) {
+        if (isOpen(exchange.socket))
+            exchange.socket->disconnectFromHost();
+    }
+    return !breaking.empty();
 }
 
 void ScriptedService::trickle()
@@ -191,22 +205,29 @@ bool ScriptedService::isHolding(const Http::InFlight& asked,
                    return each.ticket == exchange.request.ticket;
                });
     };
+    // Each exchange that waits takes one of Qt's connections to the host. One whose reply has
+    // begun waits only once the app has every byte sent so far.
     int open = 0;
-    for (const Exchange& exchange : held_) {
-        if (isAwaited(exchange) &&
-            (exchange.request.ticket == asked.ticket || ++open == kConnectionsPerHost))
-            return true;
-    }
-    // A trickled reply waits for its next byte only once the app has every byte sent so far.
-    for (const Exchange& exchange : trickling_) {
-        if (!isAwaited(exchange))
-            continue;
-        if (exchange.request.ticket == asked.ticket)
-            return asked.received == exchange.trickled;
-        if (++open == kConnectionsPerHost)
-            return true;
-    }
-    return false;
+    const auto holds = [&](const std::vector<Exchange>& exchanges, auto sentSoFar) {
+        for (const Exchange& exchange : exchanges) {
+            if (!isAwaited(exchange))
+                continue;
+            if (exchange.request.ticket == asked.ticket)
+                return std::optional(asked.received == sentSoFar(exchange));
+            if (++open == kConnectionsPerHost)
+                return std::optional(true);
+        }
+        return std::optional<bool>();
+    };
+    const auto nothingYet = [](const Exchange&) { return qsizetype(0); };
+    const auto trickled = [](const Exchange& each) { return each.trickled; };
+    const auto halfway = [](const Exchange& each) { return each.response.body.size() / 2; };
+    std::optional<bool> answer = holds(held_, nothingYet);
+    if (!answer)
+        answer = holds(trickling_, trickled);
+    if (!answer)
+        answer = holds(breaking_, halfway);
+    return answer.value_or(false);
 }
 
 QStringList ScriptedService::queries(const QString& name) const

@@ -63,6 +63,11 @@ public:
     void releaseAll();
     // Sends the next piece of every trickled body, and ends those that are whole.
     void trickle();
+    // Breaks the connections of the replies that are cut short, which wait for it with half of
+    // their bodies sent. The rig does so once all else is at rest: Qt then fails the same requests
+    // in every run, where a break amid other requests fails whichever it has just given that
+    // connection. Says whether there were any.
+    bool breakCutShort();
     // Whether the app's request `asked` will get no further until something is released or
     // trickled. `underWay` is every request that the app still waits for: those it has given up
     // on hold up no other, whether or not the service has seen their connections close yet.
@@ -93,6 +98,7 @@ private:
     QStringList holds_;
     std::vector<Exchange> held_;
     std::vector<Exchange> trickling_;
+    std::vector<Exchange> breaking_;
 };
 
 } // namespace pelinor::harness

@@ -294,8 +294,9 @@ void measureLearnerLogins()
         guesser.stop();
     const double median = percentile(times, 0.5);
     const double slowest = percentile(times, 1);
-    printRow("The learner's login while 128 connections from 500 addresses send wrong passwords "
-             "for 300 fresh accounts",
+    printRow(QString::asprintf("The learner's login while %d connections from %d addresses send "
+                               "wrong passwords for %d fresh accounts",
+                               kFloodConnections, kFloodAddresses, kFloodAccounts),
              QString::asprintf("median %.2f s, slowest %.2f s, %zu logins, %d refused (%d wrong "
                                "passwords answered meanwhile, %d of them told to wait)",
                                median, slowest, times.size(), refused,
@@ -353,8 +354,9 @@ void measureUnreadAnswers()
         keepServing(500ms);
         flooded = courseListTime(service, learner);
     }
-    printRow("The course list beside 30 clients that ask for it again and again and never read, "
-             "median",
+    printRow(QString::asprintf("The course list beside %d clients that ask for it again and again "
+                               "and never read, median",
+                               kUnreadClients),
              QString::asprintf("%.2f ms, alone %.2f ms", flooded, alone), "≤ 50 ms", flooded <= 50);
 }
 

@@ -3,12 +3,28 @@
 #include "api/Refusal.h"
 #include "media/MediaPaths.h"
 #include "store/Credentials.h"
+#include "store/KnownClients.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace pelinor::service::endpoints {
 namespace {
+
+using namespace std::chrono_literals;
+
+// In whole seconds, at least one, and no longer than the longest wait between tries, so that the
+// message stays one line beside the password.
+std::chrono::seconds shownWait(std::chrono::steady_clock::duration wait)
+{
+    return std::clamp(std::chrono::ceil<std::chrono::seconds>(wait), 1s, 300s);
+}
+
+Refusal tooManyLogins(std::chrono::steady_clock::duration wait)
+{
+    return {QString("로그인 시도가 많아 %1초 기다려 주세요.").arg(shownWait(wait).count()),
+            Refusal::Shown::BesidePassword};
+}
 
 void require(bool holds, const char* complaint)
 {
@@ -39,25 +55,31 @@ void logIn(Call& call)
     const auto id = accounts.idOf(login);
     if (!id)
         throw Refusal{"등록되지 않은 아이디입니다.", Refusal::Shown::BesideId};
-    auto admitted = call.logins.admit(*id, call.client);
-    if (!admitted) {
-        throw Refusal{"로그인 시도가 많아 잠시 기다려 주세요.", Refusal::Shown::BesidePassword};
-    }
+    const bool isKnown = KnownClients(call.database).contains(*id, call.client);
+    auto admission = call.logins.admit(*id, call.client, isKnown);
+    if (!admission.admitted)
+        throw tooManyLogins(admission.wait);
     const Password stored = accounts.password(*id).value();
     // Shared, as the hashing's step must be copyable; the try ends with its last copy at the
-    // latest.
-    call.afterHashing(
-        {call.query.text("mPW").toUtf8(), stored.salt,
-         [id = *id, stored, admitted = std::make_shared<LoginThrottle::Try>(std::move(*admitted))](
-             Call& call, const QByteArray& hash) {
-             if (hash != stored.hash) {
-                 admitted->fail();
-                 throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
-             }
-             admitted->succeed();
-             call.reply.add("userIdx", id.text());
-         },
-         true});
+    // latest, unjudged if the queue had no room for it.
+    call.afterHashing({
+        .digest = call.query.text("mPW").toUtf8(),
+        .salt = stored.salt,
+        .then =
+            [id = *id, stored,
+             admitted = std::make_shared<LoginThrottle::Try>(std::move(*admission.admitted))](
+                Call& call, const QByteArray& hash) {
+                if (hash != stored.hash) {
+                    admitted->fail();
+                    throw Refusal{"비밀번호가 맞지 않습니다.", Refusal::Shown::BesidePassword};
+                }
+                admitted->succeed();
+                KnownClients(call.database).remember(id, call.client);
+                call.reply.add("userIdx", id.text());
+            },
+        .rank = isKnown ? Hasher::Rank::KnownLogin : Hasher::Rank::Login,
+        .whenBusy = tooManyLogins,
+    });
 }
 
 void signUp(Call& call)
@@ -77,11 +99,23 @@ void signUp(Call& call)
     require(!Accounts(call.database).idOf(form.login), kTaken);
     const QByteArray salt = Accounts::newSalt();
     // Another sign-up may take the ID while this one's hash is made.
-    call.afterHashing({form.digest, salt, [form, salt](Call& call, const QByteArray& hash) {
-                           Accounts accounts(call.database);
-                           require(!accounts.idOf(form.login), kTaken);
-                           accounts.create(form, {salt, hash});
-                       }});
+    call.afterHashing({
+        .digest = form.digest,
+        .salt = salt,
+        .then =
+            [form, salt](Call& call, const QByteArray& hash) {
+                Accounts accounts(call.database);
+                require(!accounts.idOf(form.login), kTaken);
+                accounts.create(form, {salt, hash});
+            },
+        .rank = Hasher::Rank::SignUp,
+        .whenBusy =
+            [](std::chrono::steady_clock::duration wait) {
+                return Refusal{QString("가입 신청이 많아 %1초 뒤에 다시 해 주세요.")
+                                   .arg(shownWait(wait).count()),
+                               Refusal::Shown::InMessage};
+            },
+    });
 }
 
 void readSettings(Call& call)

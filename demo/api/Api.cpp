@@ -97,9 +97,9 @@ Answer answerFor(const Refusal& refusal, int status)
 } // namespace
 
 Api::Api(Database& database, const Catalog& catalog, Site site, Calendar today,
-         LoginThrottle::Clock clock)
+         LoginThrottle::Clock clock, const HashingLimits& hashing)
     : database_(database), catalog_(catalog), site_(std::move(site)), today_(std::move(today)),
-      logins_(clock), guesses_(clock)
+      logins_(clock), guesses_(clock), hasher_(hashing)
 {
 }
 
@@ -127,10 +127,14 @@ void Api::run(const Asked& asked, const std::function<void(Call&)>& step)
                   xml.root());
         database_.transact([&] { step(call); });
         if (auto hashing = call.takeHashing()) {
-            hasher_.hash(hashing->digest, hashing->salt, hashing->isUrgent,
-                         [this, asked, then = std::move(hashing->then)](const QByteArray& hash) {
-                             run(asked, [&](Call& call) { then(call, hash); });
-                         });
+            hasher_.hash(
+                hashing->digest, hashing->salt, hashing->rank,
+                [this, asked, then = std::move(hashing->then)](const QByteArray& hash) {
+                    run(asked, [&](Call& call) { then(call, hash); });
+                },
+                [this, asked, whenBusy = std::move(hashing->whenBusy)](Hasher::Duration wait) {
+                    refuse(asked, whenBusy(wait));
+                });
             return;
         }
         asked.reply({200, kXml, xml.toXml()});

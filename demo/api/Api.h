@@ -26,7 +26,7 @@ public:
     using Answerer = std::function<void(const Answer&)>;
 
     Api(Database& database, const Catalog& catalog, Site site, Calendar today,
-        LoginThrottle::Clock clock);
+        LoginThrottle::Clock clock, const HashingLimits& hashing = {});
 
     static QString pathOf(const QString& endpoint);
 

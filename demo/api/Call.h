@@ -2,8 +2,10 @@
 // and throws a Refusal when that is unknown or still locked.
 #pragma once
 
+#include "api/Hasher.h"
 #include "api/LoginThrottle.h"
 #include "api/Query.h"
+#include "api/Refusal.h"
 #include "api/Reply.h"
 #include "study/Study.h"
 
@@ -30,9 +32,11 @@ public:
         QByteArray digest;
         QByteArray salt;
         std::function<void(Call&, const QByteArray& hash)> then;
-        // A login, at which a learner waits: hashed before any sign-up that is still to be, so
-        // that a flood of sign-ups, which costs nothing but hashes, keeps nobody out.
-        bool isUrgent = false;
+        // Logins, at which a learner waits, go before sign-ups, which cost nothing but hashes, and
+        // a learner at an address of its own before them all.
+        Hasher::Rank rank = Hasher::Rank::SignUp;
+        // The refusal when the queue is full, given how long it takes to clear.
+        std::function<Refusal(std::chrono::steady_clock::duration wait)> whenBusy;
     };
 
     Call(Database& database, const Catalog& catalog, const Site& site, LoginThrottle& logins,

@@ -11,10 +11,8 @@ constexpr std::chrono::steady_clock::duration kStreakGap = 1min;
 constexpr std::chrono::steady_clock::duration kFirstWait = 1s;
 constexpr std::chrono::steady_clock::duration kLongestWait = 5min;
 // Past this many entries, a table drops what it can. Each failure costs a hash, so the streaks
-// that still count number far fewer, and only a flood of logins as many learners can fill the
-// known addresses.
+// that still count number far fewer.
 constexpr qsizetype kRemembered = 10'000;
-constexpr qsizetype kKnownClients = 4;
 
 // Drops the older half of the entries that `since` gives a time; it gives none for those to keep.
 template <class Of, class Entry, class Since>
@@ -40,17 +38,21 @@ bool LoginThrottle::Streaks<Of>::isOver(const Streak& streak, TimePoint now) con
 }
 
 template <class Of>
-bool LoginThrottle::Streaks<Of>::admits(const Of& of, TimePoint now)
+LoginThrottle::Duration LoginThrottle::Streaks<Of>::wait(const Of& of, TimePoint now)
 {
     const auto found = streaks_.find(of);
     if (found == streaks_.end())
-        return true;
+        return Duration::zero();
     if (isOver(*found, now)) {
         streaks_.erase(found);
-        return true;
+        return Duration::zero();
     }
-    return now >= found->waitEnds &&
-           !(found->failures + found->judged >= freeFailures_ && found->judged > 0);
+    if (now < found->waitEnds)
+        return found->waitEnds - now;
+    // The try under way is judged within a second or so, and may start a wait of its own.
+    if (found->failures + found->judged >= freeFailures_ && found->judged > 0)
+        return kFirstWait;
+    return Duration::zero();
 }
 
 template <class Of>
@@ -97,23 +99,6 @@ void LoginThrottle::Streaks<Of>::forget(const Of& of)
         streak = {.judged = streak.judged};
 }
 
-bool LoginThrottle::isKnown(Key learner, const QHostAddress& client) const
-{
-    const auto found = known_.find(learner);
-    return found != known_.end() && found->clients.contains(client);
-}
-
-void LoginThrottle::remember(Key learner, const QHostAddress& client, TimePoint now)
-{
-    if (known_.size() >= kRemembered && !known_.contains(learner))
-        dropOlderHalf(known_, [](const Known& known) { return std::optional(known.lastLogin); });
-    Known& known = known_[learner];
-    known.clients.removeOne(client);
-    known.clients.prepend(client);
-    known.clients.resize(std::min(known.clients.size(), kKnownClients));
-    known.lastLogin = now;
-}
-
 LoginThrottle::Try::~Try()
 {
     if (throttle_)
@@ -132,19 +117,20 @@ void LoginThrottle::Try::succeed()
         std::exchange(throttle_, nullptr)->succeed(learner_, client_);
 }
 
-std::optional<LoginThrottle::Try> LoginThrottle::admit(Key learner, const QHostAddress& client)
+LoginThrottle::Admission LoginThrottle::admit(Key learner, const QHostAddress& client, bool isKnown)
 {
     const auto now = clock_();
     // Each of the three is asked, so that each drops its streak if it is over.
-    const bool pairAdmits = ofPair_.admits({learner, client}, now);
-    const bool clientAdmits = ofClient_.admits(client, now);
-    const bool learnerAdmits = ofLearner_.admits(learner, now);
-    if (!pairAdmits || !((clientAdmits && learnerAdmits) || isKnown(learner, client)))
-        return std::nullopt;
+    const Duration pairWait = ofPair_.wait({learner, client}, now);
+    const Duration clientWait = ofClient_.wait(client, now);
+    const Duration learnerWait = ofLearner_.wait(learner, now);
+    const Duration wait = isKnown ? pairWait : std::max({pairWait, clientWait, learnerWait});
+    if (wait > Duration::zero())
+        return {std::nullopt, wait};
     ofPair_.begin({learner, client}, now);
     ofClient_.begin(client, now);
     ofLearner_.begin(learner, now);
-    return Try(*this, learner, client);
+    return {Try(*this, learner, client)};
 }
 
 void LoginThrottle::fail(Key learner, const QHostAddress& client)
@@ -163,7 +149,6 @@ void LoginThrottle::succeed(Key learner, const QHostAddress& client)
     ofPair_.forget({learner, client});
     ofClient_.pass(client);
     ofLearner_.pass(learner);
-    remember(learner, client, clock_());
 }
 
 void LoginThrottle::drop(Key learner, const QHostAddress& client)
@@ -175,10 +160,7 @@ void LoginThrottle::drop(Key learner, const QHostAddress& client)
 
 qsizetype LoginThrottle::remembered() const
 {
-    qsizetype clients = 0;
-    for (const Known& known : known_)
-        clients += known.clients.size();
-    return ofPair_.size() + ofClient_.size() + ofLearner_.size() + clients;
+    return ofPair_.size() + ofClient_.size() + ofLearner_.size();
 }
 
 } // namespace pelinor::service

@@ -3,9 +3,10 @@
 // those from one address for any ID, and those for one ID from any address. Past a streak's free
 // failures, the next try must wait 1 s, and each further failure doubles that up to a few minutes;
 // a try refused meanwhile is not judged and changes nothing. An address that has logged in as a
-// learner before answers only to its own streak for that ID, so that a guesser elsewhere, even at
-// many addresses, slows down everybody but the learner. A success, or a quiet minute after the
-// wait, ends the streak of the ID at that address, so nobody is locked out for good.
+// learner before, which the caller knows, answers only to its own streak for that ID, so that a
+// guesser elsewhere, even at many addresses, slows down everybody but the learner. A success, or a
+// quiet minute after the wait, ends the streak of the ID at that address, so nobody is locked out
+// for good.
 #pragma once
 
 #include "store/Key.h"
@@ -24,6 +25,7 @@ namespace pelinor::service {
 class LoginThrottle {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using Duration = std::chrono::steady_clock::duration;
 
     explicit LoginThrottle(Clock clock) : clock_(std::move(clock)) {}
 
@@ -54,11 +56,18 @@ public:
         QHostAddress client_;
     };
 
-    // A try for the learner from the client, if it may be judged now. While a streak is long, only
-    // one of its tries is judged at a time.
-    std::optional<Try> admit(Key learner, const QHostAddress& client);
+    // A try to be judged now, or else how long to wait before the next.
+    struct Admission {
+        std::optional<Try> admitted;
+        Duration wait{};
+    };
 
-    // The streaks and known addresses held, which a flood must not grow without end.
+    // A try for the learner from the client, if it may be judged now. While a streak is long, only
+    // one of its tries is judged at a time, and the others are told to wait a second. `isKnown`
+    // says whether the learner has logged in from that address before.
+    Admission admit(Key learner, const QHostAddress& client, bool isKnown);
+
+    // The streaks held, which a flood must not grow without end.
     qsizetype remembered() const;
 
 private:
@@ -84,7 +93,7 @@ private:
     public:
         explicit Streaks(int freeFailures) : freeFailures_(freeFailures) {}
 
-        bool admits(const Of& of, TimePoint now);
+        Duration wait(const Of& of, TimePoint now); // None when a try may be judged now.
         void begin(const Of& of, TimePoint now);
         void fail(const Of& of, TimePoint now);
         void pass(const Of& of);   // The try ends but not in a failure; the streak goes on.
@@ -109,20 +118,10 @@ private:
         }
     };
 
-    // The latest few addresses that each learner logged in from.
-    struct Known {
-        QList<QHostAddress> clients;
-        TimePoint lastLogin;
-    };
-
-    bool isKnown(Key learner, const QHostAddress& client) const;
-    void remember(Key learner, const QHostAddress& client, TimePoint now);
-
     Clock clock_;
     Streaks<Pair> ofPair_{5};
     Streaks<QHostAddress> ofClient_{10};
     Streaks<Key> ofLearner_{10};
-    QHash<Key, Known> known_;
 };
 
 } // namespace pelinor::service

@@ -92,3 +92,12 @@ CREATE TABLE IF NOT EXISTS cues (
     end_x REAL NOT NULL,
     end_y REAL NOT NULL
 );
+
+-- The addresses that each learner logged in from lately, which keep letting it in while others
+-- guess at its ID. A login replaces the row, so the highest position is the latest.
+CREATE TABLE IF NOT EXISTS known_clients (
+    position INTEGER PRIMARY KEY AUTOINCREMENT,
+    learner INTEGER NOT NULL REFERENCES learners,
+    address TEXT NOT NULL,
+    UNIQUE (learner, address)
+);

@@ -84,8 +84,39 @@ std::optional<qint64> lengthOf(const QByteArray& value)
 
 } // namespace
 
-Connection::Connection(QTcpSocket& socket, const ConnectionLimits& limits)
-    : QObject(&socket), socket_(socket), parser_(new ParserFeed(socket, this)), limits_(limits)
+Rota::Rota()
+{
+    nextRound_.setSingleShot(true);
+    nextRound_.setInterval(0);
+    QObject::connect(&nextRound_, &QTimer::timeout, [this] { serveRound(); });
+}
+
+void Rota::add(Connection& connection)
+{
+    if (std::exchange(connection.isOnRota_, true))
+        return;
+    waiting_.emplace_back(&connection);
+    nextRound_.start();
+}
+
+void Rota::serveRound()
+{
+    for (size_t left = waiting_.size(); left > 0 && !waiting_.empty(); --left) {
+        const QPointer<Connection> next = waiting_.front();
+        waiting_.pop_front();
+        if (next) {
+            next->isOnRota_ = false;
+            next->takeTurn();
+        }
+    }
+    if (!waiting_.empty())
+        nextRound_.start();
+}
+
+Connection::Connection(QTcpSocket& socket, const ConnectionLimits& limits,
+                       std::shared_ptr<Rota> rota)
+    : QObject(&socket), socket_(socket), parser_(new ParserFeed(socket, this)), limits_(limits),
+      rota_(std::move(rota))
 {
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] {
@@ -96,17 +127,14 @@ Connection::Connection(QTcpSocket& socket, const ConnectionLimits& limits)
         else
             close();
     });
-    connect(&socket_, &QIODevice::readyRead, this, &Connection::read);
+    connect(&socket_, &QIODevice::readyRead, this, &Connection::waitForTurn);
     // A client that has gone takes none of what it is owed: it is let go at once, not at the end of
     // a wait.
     connect(&socket_, &QAbstractSocket::disconnected, this, [this] {
         enter(Phase::Closing);
         socket_.deleteLater();
     });
-    connect(&socket_, &QIODevice::bytesWritten, this, [this] {
-        if (hasRoom() && (!unscanned_.isEmpty() || socket_.bytesAvailable() > 0))
-            read();
-    });
+    connect(&socket_, &QIODevice::bytesWritten, this, &Connection::waitForTurn);
     deadline_.start(limits_.idle);
 }
 
@@ -131,12 +159,11 @@ Connection::Answerer Connection::await()
 }
 
 // What the socket holds stays there while no more requests may wait or answers are untaken, so
-// that it stops reading from the client. A pass reads a few requests, so that other connections
-// are served in between.
-void Connection::read()
+// that it stops reading from the client. A turn reads one request, or what has come of it.
+void Connection::takeTurn()
 {
-    passLeft_ = limits_.waiting;
-    while (hasRoom() && passLeft_ > 0) {
+    turnLeft_ = 1;
+    while (hasRoom() && turnLeft_ > 0) {
         if (unscanned_.isEmpty())
             unscanned_ = socket_.readAll();
         if (unscanned_.isEmpty())
@@ -146,9 +173,16 @@ void Connection::read()
             return;
         unscanned_.remove(0, scanned);
     }
-    if (passLeft_ == 0 && hasRoom())
-        QTimer::singleShot(0, this, &Connection::read);
+    if (turnLeft_ == 0)
+        waitForTurn();
     settle();
+}
+
+// Whenever there may be more to read, and room for it.
+void Connection::waitForTurn()
+{
+    if (hasRoom() && (!unscanned_.isEmpty() || socket_.bytesAvailable() > 0))
+        rota_->add(*this);
 }
 
 bool Connection::hasRoom() const
@@ -161,7 +195,7 @@ bool Connection::hasRoom() const
 qsizetype Connection::scan(QByteArrayView bytes)
 {
     qsizetype start = 0;
-    while (start < bytes.size() && hasRoom() && passLeft_ > 0) {
+    while (start < bytes.size() && hasRoom() && turnLeft_ > 0) {
         if (bodyLeft_ > 0) {
             const qsizetype skipped = qMin(bodyLeft_, qint64(bytes.size() - start));
             bodyLeft_ -= skipped;
@@ -285,7 +319,7 @@ bool Connection::endRequest(std::optional<Answer> answer)
 {
     turns_.push_back(
         {.closes = closes_, .isHead = std::exchange(isHead_, false), .answer = answer});
-    --passLeft_;
+    --turnLeft_;
     if (closes_)
         isEnded_ = true;
     if (answer) {
@@ -340,8 +374,8 @@ void Connection::send()
             return;
         }
     }
-    if (wasFull && hasRoom()) // The socket may hold the next request.
-        QTimer::singleShot(0, this, &Connection::read);
+    if (wasFull) // The socket may hold the next request.
+        waitForTurn();
     settle();
 }
 
@@ -401,7 +435,7 @@ void Listener::incomingConnection(qintptr descriptor)
     }
     // Enough for the longest head that is allowed, and a byte more to see that it is too long.
     socket->setReadBufferSize(limits_.requestLine + limits_.headers + limits_.headerLine + 16);
-    auto* connection = new Connection(*socket, limits_);
+    auto* connection = new Connection(*socket, limits_, rota_);
     addPendingConnection(connection->parserSocket());
 }
 

@@ -6,6 +6,8 @@
 // dawdles is closed, and so is one whose client asked for it, after its answer; a client that does
 // not take its answers is dropped. A client may send requests before its answers come, up to a
 // few; answers may come later than the next request, and leave in the order of their requests.
+// The connections take turns, one request each, so that a client that sends many at once holds
+// up the others by no more than one.
 #pragma once
 
 #include "api/Api.h"
@@ -17,6 +19,7 @@
 
 #include <chrono>
 #include <deque>
+#include <memory>
 
 namespace pelinor::service {
 
@@ -30,13 +33,32 @@ struct ConnectionLimits {
     std::chrono::milliseconds request{10'000}; // From a request's first byte to its last.
 };
 
+class Connection;
+
+// The connections that have a request to read, each read in its turn. A round reads one request
+// of each connection that waited when it began; a connection with more goes to the back, and the
+// event loop runs between rounds, so that one that has just been sent a request joins the next.
+class Rota {
+public:
+    Rota();
+
+    // At the back, unless it waits already.
+    void add(Connection& connection);
+
+private:
+    void serveRound();
+
+    std::deque<QPointer<Connection>> waiting_;
+    QTimer nextRound_;
+};
+
 class Connection : public QObject {
 public:
     // Sends the answer to one request. Once the connection is gone it does nothing.
     using Answerer = std::function<void(const Answer&)>;
 
     // Belongs to the socket, and must be made before anything else listens to it.
-    Connection(QTcpSocket& socket, const ConnectionLimits& limits);
+    Connection(QTcpSocket& socket, const ConnectionLimits& limits, std::shared_ptr<Rota> rota);
 
     // What Qt HTTP Server is to read the requests from, in place of the socket.
     QTcpSocket* parserSocket() const;
@@ -48,6 +70,8 @@ public:
     Answerer await();
 
 private:
+    friend class Rota;
+
     enum class Phase { Idle, Receiving, Answering, Closing };
 
     struct Turn {
@@ -56,7 +80,8 @@ private:
         std::optional<Answer> answer;
     };
 
-    void read();
+    void takeTurn();
+    void waitForTurn();
     bool hasRoom() const;
     qsizetype scan(QByteArrayView bytes);
     // Each is false once the request is refused.
@@ -77,10 +102,12 @@ private:
     QTcpSocket& socket_;
     QPointer<QTcpSocket> parser_; // Qt may delete it.
     const ConnectionLimits limits_;
+    std::shared_ptr<Rota> rota_; // Shared, as Qt may delete the connections after the listener.
+    bool isOnRota_ = false;
     QTimer deadline_;
     Phase phase_ = Phase::Idle;
     bool isEnded_ = false; // No further request is read.
-    int passLeft_ = 0;     // Requests that this pass of reading may still take.
+    int turnLeft_ = 0;     // Requests that this turn may still take: one, or none once it has.
 
     QByteArray unscanned_; // Read from the socket while no more requests could wait.
     QByteArray line_;      // The part of a line that has come so far.
@@ -110,6 +137,7 @@ protected:
 
 private:
     ConnectionLimits limits_;
+    std::shared_ptr<Rota> rota_ = std::make_shared<Rota>();
 };
 
 } // namespace pelinor::service

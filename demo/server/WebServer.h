@@ -18,6 +18,7 @@ public:
         Api::Calendar today = [] { return QDate::currentDate(); };
         LoginThrottle::Clock clock = [] { return std::chrono::steady_clock::now(); };
         ConnectionLimits limits;
+        HashingLimits hashing;
     };
 
     WebServer(Database& database, const Catalog& catalog, const Config& config);

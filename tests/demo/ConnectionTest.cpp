@@ -41,6 +41,13 @@ public:
 
     void send(const QByteArray& bytes) { socket_.write(bytes); }
 
+    // Into the system's buffers before this returns.
+    void sendNow(const QByteArray& bytes)
+    {
+        socket_.write(bytes);
+        socket_.flush();
+    }
+
     // The whole of the next answer: its status line, its headers and its body.
     QByteArray answer()
     {
@@ -361,6 +368,41 @@ TEST(UntakenAnswers, GoWithTheirClient)
     waitFor([] { return false; }, 100ms);
     socket.abort();
     EXPECT_TRUE(waitFor([&] { return served.isNull(); }, 200ms)); // Before its idle time is out.
+}
+
+// A client sends many requests at once, and another sends one while the first of them is served.
+// The connections take turns: the one request waits behind no more than one of the many.
+TEST(RequestsSentAtOnce, HoldUpAnotherConnectionByOneAtMost)
+{
+    QHttpServer server;
+    std::vector<QByteArray> served;
+    std::function<void(const QByteArray&)> onServed = [](const QByteArray&) {};
+    const QUrl url =
+        serve(server, {}, [&](const QHttpServerRequest& request, Connection& connection) {
+            served.push_back(request.url().path().toUtf8());
+            onServed(served.back());
+            connection.await()({200, "text/plain", "answer"});
+        });
+    Wire many(url);
+    Wire one(url);
+    one.send("GET /one/first HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(one.answer().endsWith("answer"));
+    constexpr int kMany = 40;
+    onServed = [&](const QByteArray& path) {
+        if (path == "/many/0")
+            one.sendNow("GET /one/second HTTP/1.1\r\n\r\n");
+    };
+    QByteArray requests;
+    for (int each = 0; each < kMany; ++each)
+        requests += "GET /many/" + QByteArray::number(each) + " HTTP/1.1\r\n\r\n";
+    many.send(requests);
+    ASSERT_TRUE(waitFor([&] { return served.size() == kMany + 2; }));
+    const auto second = std::ranges::find(served, "/one/second");
+    ASSERT_NE(second, served.end());
+    // The first of the many, under way as the one came, and at most one more.
+    EXPECT_LE(second - served.begin(), 3);
+    for (int each = 0; each < kMany; ++each)
+        EXPECT_TRUE(many.answer().endsWith("answer")) << each;
 }
 
 // Nothing follows the answer to a HEAD request but the next answer, refused or not, and the 405

@@ -7,70 +7,139 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <regex>
+
 namespace pelinor::service {
 namespace {
 
 using namespace std::chrono_literals;
 
+// The message of a refusal, or PASS.
+std::string outcome(const Response& reply)
+{
+    const std::string status = reply.text("returnStatus");
+    return status == "PASS" ? status : reply.text("errorMsg/displayMsg");
+}
+
+// A login sent from an address of the loopback, all of 127.0.0.0/8, on a connection of its own.
+// `answered` runs with its outcome.
+class Attempt {
+public:
+    Attempt(const Client& to, const QString& address, const std::string& login,
+            const std::string& digest, std::function<void(const std::string&)> answered)
+    {
+        const QUrl url(to.table().text("*/url_loginChk").c_str());
+        EXPECT_TRUE(socket_.bind(QHostAddress(address)));
+        QObject::connect(&socket_, &QTcpSocket::connected, [this, url, login, digest] {
+            socket_.write(QByteArray::fromStdString(
+                "GET " + url.path().toStdString() + "?mID=" + login + "&mPW=" + digest +
+                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        });
+        QObject::connect(&socket_, &QTcpSocket::readyRead,
+                         [this] { received_ += socket_.readAll(); });
+        QObject::connect(&socket_, &QTcpSocket::disconnected, [this, answered] {
+            answered(outcome({200, received_.mid(received_.indexOf("\r\n\r\n") + 4)}));
+        });
+        QObject::connect(&socket_, &QTcpSocket::errorOccurred, [answered](auto error) {
+            if (error != QAbstractSocket::RemoteHostClosedError)
+                answered("no answer");
+        });
+        socket_.connectToHost(url.host(), quint16(url.port()));
+    }
+
+private:
+    QTcpSocket socket_;
+    QByteArray received_;
+};
+
+// Runs the event loop, which also serves, until the condition holds.
+void waitFor(const std::function<bool()>& holds)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (holds())
+            loop.quit();
+    });
+    check.start(1);
+    if (!holds())
+        loop.exec();
+}
+
 class Logins : public ServiceFixture {
 protected:
-    // The message of a refusal, or PASS. The app's own logins come from 127.0.0.1.
+    using ServiceFixture::ServiceFixture;
+
+    // The app's own logins come from 127.0.0.1.
     std::string logIn(const std::string& login, const std::string& digest)
     {
         return outcome(app.call("loginChk", "mID=" + login + "&mPW=" + digest));
     }
 
-    // The same from another address: all of 127.0.0.0/8 is the loopback.
+    std::string logInFrom(const QString& address, const std::string& login,
+                          const std::string& digest, const Client& to)
+    {
+        std::optional<std::string> answer;
+        const Attempt attempt(to, address, login, digest, [&](const auto& got) { answer = got; });
+        waitFor([&] { return answer.has_value(); });
+        return *answer;
+    }
+
     std::string logInFrom(const QString& address, const std::string& login,
                           const std::string& digest)
     {
-        const QUrl url(app.table().text("*/url_loginChk").c_str());
-        QTcpSocket socket;
-        EXPECT_TRUE(socket.bind(QHostAddress(address)));
-        QByteArray received;
-        QEventLoop loop;
-        QObject::connect(&socket, &QTcpSocket::connected, [&] {
-            socket.write(QByteArray::fromStdString(
-                "GET " + url.path().toStdString() + "?mID=" + login + "&mPW=" + digest +
-                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
-        });
-        QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
-        QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-        QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-        socket.connectToHost(url.host(), quint16(url.port()));
-        loop.exec();
-        return outcome({200, received.mid(received.indexOf("\r\n\r\n") + 4)});
+        return logInFrom(address, login, digest, app);
     }
 
-    static std::string outcome(const Response& reply)
+    // Accounts that nobody logs in to, with passwords that are hashed all the same.
+    void createAccounts(int count)
     {
-        const std::string status = reply.text("returnStatus");
-        return status == "PASS" ? status : reply.text("errorMsg/displayMsg");
+        Accounts accounts(database);
+        for (int account = 0; account < count; ++account) {
+            accounts.create({.login = QString("guess%1").arg(account),
+                             .digest = {},
+                             .name = "Kim",
+                             .mobile = "01012345678"},
+                            {"salt", "hash"});
+        }
     }
 };
 
 const std::string kWrong = "wrong";
 const std::string kRight = Client::kDigest;
 const std::string kWrongPassword = "비밀번호가 맞지 않습니다.";
-const std::string kTooMany = "로그인 시도가 많아 잠시 기다려 주세요.";
+const std::string kTooMany = "로그인 시도가 많아 N초 기다려 주세요.";
+
+std::string tooMany(int seconds)
+{
+    return "로그인 시도가 많아 " + std::to_string(seconds) + "초 기다려 주세요.";
+}
+
+// The wait's seconds as N, where they don't matter.
+std::string withoutSeconds(const std::string& outcome)
+{
+    return std::regex_replace(outcome, std::regex("많아 [0-9]+초"), "많아 N초");
+}
 
 TEST_F(Logins, FailuresInQuickSuccessionMakeTheIdWaitLongerEachTime)
 {
     logInAsDemoLearner();
     for (int each = 0; each < 5; ++each)
         EXPECT_EQ(logIn("minji", kWrong), kWrongPassword);
-    EXPECT_EQ(logIn("minji", kRight), kTooMany);
+    EXPECT_EQ(logIn("minji", kRight), tooMany(1));
     EXPECT_EQ(logIn("haneul", kRight), "PASS"); // Only that ID waits.
 
+    // The wait is told in whole seconds, the part of one that is left counting as one.
     const struct {
         std::chrono::milliseconds later;
         std::string digest;
         std::string refusal;
     } steps[] = {
-        {999ms, kRight, kTooMany},     {1ms, kWrong, kWrongPassword}, // Now two seconds.
-        {1999ms, kRight, kTooMany},    {1ms, kWrong, kWrongPassword}, // Four.
-        {3999ms, kWrong, kTooMany},    {1ms, kRight, "PASS"},
-        {0ms, kWrong, kWrongPassword}, // The streak starts anew.
+        {999ms, kRight, tooMany(1)},   {1ms, kWrong, kWrongPassword}, // Now two seconds.
+        {0ms, kRight, tooMany(2)},     {1999ms, kRight, tooMany(1)},
+        {1ms, kWrong, kWrongPassword}, // Four.
+        {1ms, kWrong, tooMany(4)},     {3998ms, kWrong, tooMany(1)},
+        {1ms, kRight, "PASS"},         {0ms, kWrong, kWrongPassword}, // The streak starts anew.
     };
     for (const auto& [later, digest, refusal] : steps) {
         now += later;
@@ -97,7 +166,7 @@ TEST_F(Logins, TheLearnerGetsInFromItsAddressWhileAnotherKeepsGuessing)
     for (const auto wait : {0s, 1s, 2s, 4s, 8s}) {
         now += wait;
         for (int each = 0; each < 6; ++each)
-            ++guesses[logInFrom("127.0.0.2", "minji", kWrong)];
+            ++guesses[withoutSeconds(logInFrom("127.0.0.2", "minji", kWrong))];
         EXPECT_EQ(logIn("minji", kRight), "PASS");
     }
     EXPECT_EQ(guesses, (std::map<std::string, int>{{kWrongPassword, 9}, {kTooMany, 21}}));
@@ -112,24 +181,22 @@ TEST_F(Logins, GuessesAtOneIdFromManyAddressesAreSlowedDownButNotTheLearner)
     std::map<std::string, int> guesses;
     for (int address = 10; address < 30; ++address) {
         for (int each = 0; each < 2; ++each)
-            ++guesses[logInFrom(QString("127.0.0.%1").arg(address), "minji", kWrong)];
+            ++guesses[withoutSeconds(
+                logInFrom(QString("127.0.0.%1").arg(address), "minji", kWrong))];
     }
     EXPECT_EQ(guesses, (std::map<std::string, int>{{kWrongPassword, 10}, {kTooMany, 30}}));
-    EXPECT_EQ(logInFrom("127.0.0.30", "minji", kRight), kTooMany);
+    EXPECT_EQ(logInFrom("127.0.0.30", "minji", kRight), tooMany(1));
     EXPECT_EQ(logIn("minji", kRight), "PASS");
 }
 
 // One wrong try at each of twenty IDs from one address: ten are judged, and others still log in.
 TEST_F(Logins, GuessesAtManyIdsFromOneAddressAreSlowedDown)
 {
-    Accounts accounts(database);
+    createAccounts(20);
     std::map<std::string, int> guesses;
-    for (int account = 0; account < 20; ++account) {
-        const QString login = QString("guess%1").arg(account);
-        accounts.create({.login = login, .digest = {}, .name = "Kim", .mobile = "01012345678"},
-                        {"salt", "hash"});
-        ++guesses[logInFrom("127.0.0.2", login.toStdString(), kWrong)];
-    }
+    for (int account = 0; account < 20; ++account)
+        ++guesses[withoutSeconds(
+            logInFrom("127.0.0.2", "guess" + std::to_string(account), kWrong))];
     EXPECT_EQ(guesses, (std::map<std::string, int>{{kWrongPassword, 10}, {kTooMany, 10}}));
     EXPECT_EQ(logInFrom("127.0.0.3", "guess0", kWrong), kWrongPassword);
     EXPECT_EQ(logIn("minji", kRight), "PASS");
@@ -148,7 +215,7 @@ TEST_F(Logins, GuessesSentAllAtOnceAreJudgedNoFasterThanOneByOne)
         QObject::connect(guess.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (!guess->isFinished())
             loop.exec();
-        ++refusals[Response{200, guess->readAll()}.text("errorMsg/displayMsg")];
+        ++refusals[withoutSeconds(Response{200, guess->readAll()}.text("errorMsg/displayMsg"))];
     }
     EXPECT_EQ(refusals, (std::map<std::string, int>{{kWrongPassword, 5}, {kTooMany, 3}}));
 }
@@ -197,6 +264,76 @@ TEST_F(Logins, ALoginIsHashedBeforeTheSignUpsSentBeforeIt)
 
     EXPECT_EQ(logIn("minji", kRight), "PASS");
     EXPECT_LT(signedUp, kSockets * kEach / 2);
+}
+
+// The addresses that the learner logged in from are kept with its account: once the service has
+// started again on the same state, a guesser elsewhere still does not keep the learner out.
+TEST_F(Logins, TheLearnersAddressesOutliveARestart)
+{
+    Database reopened(folder.filePath("test.sqlite"));
+    WebServer restarted(reopened, catalog,
+                        {.mediaFolder = folder.filePath("media"),
+                         .today = [this] { return today; },
+                         .clock = [this] { return now; }});
+    const Client client(restarted.url().toStdString());
+    for (int address = 10; address < 30; ++address)
+        logInFrom(QString("127.0.0.%1").arg(address), "minji", kWrong, client);
+    EXPECT_EQ(logInFrom("127.0.0.30", "minji", kRight, client), tooMany(1));
+    EXPECT_EQ(logInFrom("127.0.0.1", "minji", kRight, client), "PASS");
+}
+
+// Many wrong passwords from as many addresses keep the hashing busy. The learner's login, from the
+// address that it logged in from before, goes ahead of those still waiting.
+TEST_F(Logins, ALoginFromAKnownAddressIsHashedBeforeTheOthersThatWait)
+{
+    constexpr int kGuesses = 30; // Fewer than may wait on a computer of two cores.
+    createAccounts(kGuesses);
+    std::vector<std::string> answers;
+    std::vector<std::unique_ptr<Attempt>> attempts;
+    const auto answer = [&](const std::string& outcome) { answers.push_back(outcome); };
+    for (int guess = 0; guess < kGuesses; ++guess) {
+        attempts.push_back(std::make_unique<Attempt>(app, QString("127.0.1.%1").arg(guess),
+                                                     "guess" + std::to_string(guess), kWrong,
+                                                     answer));
+    }
+    // Sent once the first hash is done, when all the others wait for theirs.
+    waitFor([&] { return !answers.empty(); });
+    attempts.push_back(std::make_unique<Attempt>(app, "127.0.0.1", "minji", kRight, answer));
+    waitFor([&] { return answers.size() == kGuesses + 1; });
+    const auto learners = std::ranges::find(answers, "PASS");
+    ASSERT_NE(learners, answers.end());
+    EXPECT_LT(learners - answers.begin(), kGuesses / 2);
+    EXPECT_EQ(std::ranges::count(answers, kWrongPassword), kGuesses);
+}
+
+// One hash at a time, and two may wait.
+class BusyLogins : public Logins {
+protected:
+    BusyLogins() : Logins({}, {.threads = 1, .queuedPerThread = 2}) {}
+};
+
+// Past the queue's room a guess is refused at once, unjudged, and told how long to wait. The
+// learner's login from its own address takes the place of the latest guess in the queue.
+TEST_F(BusyLogins, AFullQueueTurnsLoginsAwayAtOnce)
+{
+    constexpr int kGuesses = 8;
+    createAccounts(kGuesses);
+    std::vector<std::string> answers;
+    std::vector<std::unique_ptr<Attempt>> attempts;
+    for (int guess = 0; guess <= kGuesses; ++guess) {
+        const bool isLearner = guess == kGuesses;
+        attempts.push_back(std::make_unique<Attempt>(
+            app, isLearner ? "127.0.0.1" : QString("127.0.1.%1").arg(guess),
+            isLearner ? "minji" : "guess" + std::to_string(guess), isLearner ? kRight : kWrong,
+            [&](const std::string& outcome) { answers.push_back(withoutSeconds(outcome)); }));
+    }
+    waitFor([&] { return answers.size() == kGuesses + 1; });
+    // One guess was under way and two waited when the learner's came.
+    const std::vector<std::string> turnedAway(kGuesses - 2, kTooMany);
+    EXPECT_EQ(std::vector(answers.begin(), answers.begin() + kGuesses - 2), turnedAway);
+    std::ranges::sort(answers);
+    EXPECT_EQ(std::ranges::count(answers, kWrongPassword), 2);
+    EXPECT_EQ(std::ranges::count(answers, "PASS"), 1);
 }
 
 } // namespace

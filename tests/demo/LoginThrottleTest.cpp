@@ -1,5 +1,7 @@
 #include "api/LoginThrottle.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace pelinor::service {
@@ -20,21 +22,31 @@ protected:
     // A try that is judged and fails; false if it was not let through.
     bool failedTry(Key learner = kLearner, const QHostAddress& client = kGuesser)
     {
-        auto admitted = throttle.admit(learner, client);
+        auto admitted = admit(learner, client);
         if (admitted)
             admitted->fail();
         return admitted.has_value();
     }
 
+    // Remembers the address, as the service does.
     bool logsIn(const QHostAddress& client)
     {
-        auto admitted = throttle.admit(kLearner, client);
-        if (admitted)
+        auto admitted = admit(kLearner, client);
+        if (admitted) {
             admitted->succeed();
+            known.insert(client);
+        }
         return admitted.has_value();
     }
 
+    std::optional<LoginThrottle::Try> admit(Key learner, const QHostAddress& client)
+    {
+        return throttle.admit(learner, client, learner == kLearner && known.contains(client))
+            .admitted;
+    }
+
     static constexpr Key kLearner{7};
+    QSet<QHostAddress> known; // Of the learner.
     std::chrono::steady_clock::time_point now;
     LoginThrottle throttle{[this] { return now; }};
 };
@@ -47,6 +59,8 @@ TEST_F(Throttle, FailuresAMinuteApartAreForgiven)
     for (int each = 0; each < 5; ++each)
         EXPECT_TRUE(failedTry());
     EXPECT_FALSE(failedTry());
+    now += 400ms;
+    EXPECT_EQ(throttle.admit(kLearner, kGuesser, false).wait, 600ms); // What is left of it.
 }
 
 // Someone who tries once a minute for an hour is let through at least every six minutes, and the
@@ -103,8 +117,11 @@ TEST_F(Throttle, TriesUnderWayCountBeforeTheyFail)
         for (int round = 0; round < 3; ++round) {
             std::vector<LoginThrottle::Try> underWay;
             for (int nth = 0; nth < 20; ++nth) {
-                if (auto admitted = fresh.admit(tryOf(nth).first, tryOf(nth).second))
-                    underWay.push_back(std::move(*admitted));
+                auto admission = fresh.admit(tryOf(nth).first, tryOf(nth).second, false);
+                if (admission.admitted)
+                    underWay.push_back(std::move(*admission.admitted));
+                else
+                    EXPECT_EQ(admission.wait, 1s); // About the time that a hash takes.
             }
             EXPECT_EQ(std::ssize(underWay), judgedAtOnce);
         }
@@ -124,13 +141,13 @@ TEST_F(Throttle, AFloodOfAddressesAndIdsHoldsLittleAndEndsNoStreak)
         for (int second = 0; second < 600; ++second, now += 1s) {
             for (int nth = second * 1000; flooded && second >= 300 && nth < second * 1000 + 1000;
                  ++nth) {
-                if (auto admitted = throttle.admit(Key{nth}, nthAddress(nth)))
+                if (auto admitted = throttle.admit(Key{nth}, nthAddress(nth), false).admitted)
                     admitted->fail();
                 else
                     ADD_FAILURE();
             }
             most = std::max(most, throttle.remembered());
-            if (auto admitted = throttle.admit(kLearner, kGuesser)) {
+            if (auto admitted = throttle.admit(kLearner, kGuesser, false).admitted) {
                 admitted->fail();
                 ++judged;
             }

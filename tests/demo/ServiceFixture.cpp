@@ -7,13 +7,14 @@
 
 namespace pelinor::service {
 
-ServiceFixture::ServiceFixture(const ConnectionLimits& limits)
+ServiceFixture::ServiceFixture(const ConnectionLimits& limits, const HashingLimits& hashing)
     : catalog(readCatalog(readFile(kDemoCourse))), database(folder.filePath("test.sqlite")),
       server(database, catalog,
              {.mediaFolder = folder.filePath("media"),
               .today = [this] { return today; },
               .clock = [this] { return now; },
-              .limits = limits}),
+              .limits = limits,
+              .hashing = hashing}),
       app(server.url().toStdString())
 {
     app.signUp("minji");

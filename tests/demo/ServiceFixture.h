@@ -16,7 +16,7 @@ inline const std::string kAnimalBoss = "courseIdx=11&dayOrder=2";
 
 class ServiceFixture : public testing::Test {
 protected:
-    explicit ServiceFixture(const ConnectionLimits& limits = {});
+    explicit ServiceFixture(const ConnectionLimits& limits = {}, const HashingLimits& hashing = {});
 
     void logInAsDemoLearner();
 

@@ -25,11 +25,18 @@ constexpr int kGuessedAccounts = 200; // Enough that no ID is slowed down during
 constexpr std::chrono::seconds kAskFor = 3s;
 constexpr int kEndlessHeaders = 50;
 constexpr std::chrono::seconds kEndlessFor = 5s;
+// A flood that keeps the hashing busy: every fresh account brings its free tries.
+constexpr int kFloodConnections = 128;
+constexpr int kFloodAddresses = 500;
+constexpr int kFloodAccounts = 300;
+constexpr int kLearnerLogins = 20;
+constexpr std::chrono::seconds kLoginsFor = 20s; // No login is begun after this.
+constexpr int kUnreadClients = 30;
 
 // Any well-formed digest will do.
 const QByteArray kDigest = QByteArray(32, 'p').toBase64().toPercentEncoding();
 const QByteArray kWrongDigest = QByteArray(32, 'q').toBase64().toPercentEncoding();
-const QByteArray kTooMany = "잠시 후";
+const QByteArray kTooMany = "기다려 주세요";
 
 void keepServing(std::chrono::milliseconds length)
 {
@@ -92,18 +99,27 @@ QString signUpQuery(const QString& login)
     return "mId=" + login + "&mPass=" + kDigest + "&mName=Bench&mMobile=01012345678&mInfoSMS=N";
 }
 
-QString guessedLogin(int account)
-{
-    return QString("guess%1").arg(account, 3, 10, QChar('0'));
-}
+// The accounts that guesses are sent for, by the number of each.
+struct Accounts {
+    QString prefix;
+    int count = 0;
 
-void signUpGuessedAccounts(Service& service)
+    QString login(int nth) const
+    {
+        return prefix + QString("%1").arg(nth % count, 3, 10, QChar('0'));
+    }
+};
+
+const Accounts kGuessed{"guess", kGuessedAccounts};
+const Accounts kFlooded{"flood", kFloodAccounts};
+
+void signUpAll(Service& service, const Accounts& accounts)
 {
-    int left = kGuessedAccounts;
+    int left = accounts.count;
     QEventLoop loop;
-    for (int account = 0; account < kGuessedAccounts; ++account) {
+    for (int account = 0; account < accounts.count; ++account) {
         QNetworkReply* reply =
-            service.ask(service.network, "userJoin", signUpQuery(guessedLogin(account)));
+            service.ask(service.network, "userJoin", signUpQuery(accounts.login(account)));
         QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
             reply->deleteLater();
             if (--left == 0)
@@ -113,13 +129,32 @@ void signUpGuessedAccounts(Service& service)
     loop.exec();
 }
 
-// Sends wrong passwords one after another, each for the next of the guessed accounts and from an
-// address of the loopback that no guess came from before, as a guesser spread over many would, so
-// that each is hashed.
+// Where the guesses come from: 127.1.0.1 and on, a new address for each guess when there is no
+// count, else as many addresses in turn from 127.2.0.1 on.
+struct Addresses {
+    int count = 0;
+
+    QHostAddress of(int nth) const
+    {
+        return QHostAddress(count == 0 ? quint32(0x7f010001 + nth)
+                                       : quint32(0x7f020001 + nth % count));
+    }
+};
+
+// The guesses answered, and how many of them were told to wait.
+struct Tally {
+    int answered = 0;
+    int slowedDown = 0;
+};
+
+// Sends wrong passwords one after another on a new connection each, for the next of the accounts
+// and from the next of the addresses, as a guesser spread over many would.
 class Guesser {
 public:
-    Guesser(Service& service, int& next, int& answered, int& slowedDown)
-        : service_(QUrl(service.url)), next_(next), answered_(answered), slowedDown_(slowedDown)
+    Guesser(Service& service, const Accounts& accounts, const Addresses& addresses, int& next,
+            Tally& tally)
+        : service_(QUrl(service.url)), accounts_(accounts), addresses_(addresses), next_(next),
+          tally_(tally)
     {
         guess();
     }
@@ -138,10 +173,10 @@ private:
     {
         const int nth = next_++;
         const QByteArray request =
-            "GET /xmlPelinor/loginChk.php?mID=" + guessedLogin(nth % kGuessedAccounts).toUtf8() +
+            "GET /xmlPelinor/loginChk.php?mID=" + accounts_.login(nth).toUtf8() +
             "&mPW=" + kWrongDigest + " HTTP/1.1\r\nConnection: close\r\n\r\n";
         auto* socket = new QTcpSocket(&sockets_);
-        if (!socket->bind(QHostAddress(quint32(0x7f010001 + nth)))) // 127.1.0.1 and on.
+        if (!socket->bind(addresses_.of(nth)))
             qFatal("Could not send from a loopback address: %s", qPrintable(socket->errorString()));
         QObject::connect(socket, &QTcpSocket::connected, socket,
                          [socket, request] { socket->write(request); });
@@ -150,8 +185,8 @@ private:
             const QByteArray answer = socket->readAll();
             if (!answer.contains("<returnStatus>FAIL"))
                 qFatal("A guess was answered with: %s", answer.constData());
-            ++answered_;
-            slowedDown_ += answer.contains(kTooMany);
+            ++tally_.answered;
+            tally_.slowedDown += answer.contains(kTooMany);
             if (!stopped_)
                 guess();
         });
@@ -163,9 +198,10 @@ private:
     }
 
     const QUrl service_;
+    const Accounts accounts_;
+    const Addresses addresses_;
     int& next_;
-    int& answered_;
-    int& slowedDown_;
+    Tally& tally_;
     QObject sockets_;
     bool stopped_ = false;
 };
@@ -186,32 +222,142 @@ double courseListTime(Service& service, const QString& learner)
     return percentile(times, 0.5);
 }
 
+// Signs up a learner and logs it in from 127.0.0.1, which the service then knows it by. Returns
+// its key.
+QString signUpLearner(Service& service, const QString& login)
+{
+    service.fetch("userJoin", signUpQuery(login));
+    const QByteArray reply = service.fetch("loginChk", "mID=" + login + "&mPW=" + kDigest);
+    const QString learner = QString(reply.mid(reply.indexOf("<userIdx>") + 9)).section('<', 0, 0);
+    if (learner.isEmpty())
+        throw std::runtime_error("The learner could not log in: " + reply.toStdString());
+    return learner;
+}
+
 void measureLoginFlood(Service& service)
 {
-    service.fetch("userJoin", signUpQuery("learner"));
-    const QByteArray login = service.fetch("loginChk", "mID=learner&mPW=" + kDigest);
-    const QString learner = QString(login.mid(login.indexOf("<userIdx>") + 9)).section('<', 0, 0);
-    signUpGuessedAccounts(service);
+    const QString learner = signUpLearner(service, "learner");
+    signUpAll(service, kGuessed);
 
     const double alone = courseListTime(service, learner);
     int next = 0;
-    int answered = 0;
-    int slowedDown = 0;
+    Tally tally;
     std::deque<Guesser> guessers;
     for (int each = 0; each < kGuessers; ++each)
-        guessers.emplace_back(service, next, answered, slowedDown);
+        guessers.emplace_back(service, kGuessed, Addresses{}, next, tally);
     keepServing(500ms);
-    const int answeredBefore = answered;
+    const int answeredBefore = tally.answered;
     const double flooded = courseListTime(service, learner);
-    const int hashed = answered - answeredBefore;
+    const int hashed = tally.answered - answeredBefore;
     for (Guesser& guesser : guessers)
         guesser.stop();
     printRow(
         "The course list while 20 clients send wrong passwords, median",
         QString::asprintf("%.2f ms, alone %.2f ms: %.2f× (%d wrong passwords judged meanwhile, "
                           "%d of all slowed down)",
-                          flooded, alone, flooded / alone, hashed, slowedDown),
+                          flooded, alone, flooded / alone, hashed, tally.slowedDown),
         "≤ 1.5×", flooded <= 1.5 * alone);
+}
+
+// The learner logs in again and again from the address it logged in from before, while fresh
+// accounts are guessed at from many addresses. A login that is refused counts as the app's limit
+// of silence, 15 s, since the learner does not get in.
+void measureLearnerLogins()
+{
+    Service service;
+    signUpLearner(service, "learner");
+    signUpAll(service, kFlooded);
+    service.network.setTransferTimeout(60'000);
+
+    int next = 0;
+    Tally tally;
+    std::deque<Guesser> guessers;
+    for (int each = 0; each < kFloodConnections; ++each)
+        guessers.emplace_back(service, kFlooded, Addresses{kFloodAddresses}, next, tally);
+    keepServing(1s);
+    const Tally before = tally;
+    std::vector<double> times;
+    int refused = 0;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    while (std::ssize(times) < kLearnerLogins &&
+           sinceStart.elapsed() < std::chrono::milliseconds(kLoginsFor).count()) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool passed =
+            service.fetch("loginChk", "mID=learner&mPW=" + kDigest).contains("<userIdx>");
+        times.push_back(passed ? double(clock.nsecsElapsed()) / 1e9 : 15);
+        refused += !passed;
+        keepServing(100ms);
+    }
+    for (Guesser& guesser : guessers)
+        guesser.stop();
+    const double median = percentile(times, 0.5);
+    const double slowest = percentile(times, 1);
+    printRow(QString::asprintf("The learner's login while %d connections from %d addresses send "
+                               "wrong passwords for %d fresh accounts",
+                               kFloodConnections, kFloodAddresses, kFloodAccounts),
+             QString::asprintf("median %.2f s, slowest %.2f s, %zu logins, %d refused (%d wrong "
+                               "passwords answered meanwhile, %d of them told to wait)",
+                               median, slowest, times.size(), refused,
+                               tally.answered - before.answered,
+                               tally.slowedDown - before.slowedDown),
+             "median ≤ 1 s, slowest ≤ 3 s", refused == 0 && median <= 1 && slowest <= 3);
+}
+
+// A client that asks for the course list again and again without waiting for its answers, and
+// never takes them. It starts again whenever it is closed.
+class UnreadAnswers {
+public:
+    UnreadAnswers(const QUrl& service, const QString& learner)
+        : request_("GET /xmlPelinor/selectCourse.php?pIdx=" + learner.toUtf8() +
+                   " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+    {
+        socket_.setReadBufferSize(1);
+        QObject::connect(&socket_, &QAbstractSocket::connected, [this] { feed(); });
+        QObject::connect(&socket_, &QIODevice::bytesWritten, [this] { feed(); });
+        QObject::connect(&socket_, &QAbstractSocket::disconnected, [this, service] {
+            QTimer::singleShot(0, &socket_, [this, service] { connect(service); });
+        });
+        connect(service);
+    }
+
+    ~UnreadAnswers() { socket_.abort(); }
+
+private:
+    void connect(const QUrl& service)
+    {
+        socket_.connectToHost(service.host(), quint16(service.port()));
+    }
+
+    void feed()
+    {
+        if (socket_.state() == QAbstractSocket::ConnectedState && socket_.bytesToWrite() < 1 << 16)
+            socket_.write(request_.repeated((1 << 16) / int(request_.size())));
+    }
+
+    const QByteArray request_;
+    QTcpSocket socket_;
+};
+
+void measureUnreadAnswers()
+{
+    Service service;
+    const QString learner = signUpLearner(service, "learner");
+    const QString other = signUpLearner(service, "another");
+    const double alone = courseListTime(service, learner);
+    double flooded = 0;
+    {
+        std::deque<UnreadAnswers> clients;
+        for (int each = 0; each < kUnreadClients; ++each)
+            clients.emplace_back(QUrl(service.url), other);
+        keepServing(500ms);
+        flooded = courseListTime(service, learner);
+    }
+    printRow(QString::asprintf("The course list beside %d clients that ask for it again and again "
+                               "and never read, median",
+                               kUnreadClients),
+             QString::asprintf("%.2f ms, alone %.2f ms", flooded, alone), "≤ 50 ms", flooded <= 50);
 }
 
 // A client that sends a header without end, and starts again whenever it is closed.
@@ -278,6 +424,8 @@ void measureService()
     Service service;
     measureEndlessHeaders(service);
     measureLoginFlood(service);
+    measureLearnerLogins();
+    measureUnreadAnswers();
 }
 
 } // namespace pelinor::bench

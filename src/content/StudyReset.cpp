@@ -10,21 +10,10 @@ void StudyReset::start()
     xmlLoader().onSend(Data::ACT_RESET);
     xmlLoader().await(*this, Data::ACT_RESET, [this](const Xml& reply) {
         if (const auto refusal = refusalIn(reply))
-            showRefusal(*refusal);
+            popups().addMessage(*refusal);
         else
             removeData();
     });
-}
-
-// The message replaces any dialog, but the screen may still need the network dialog's retry.
-void StudyReset::showRefusal(const QString& message)
-{
-    const bool owesRetry = data().popupName == PopupContainer::POPUP_NETWORK;
-    popups().addMessage(message);
-    if (owesRetry) {
-        listen(popups(), PopupContainer::POPUP_EVENT_CLOSE,
-               [] { popups().addPopup(PopupContainer::POPUP_NETWORK); });
-    }
 }
 
 void StudyReset::removeData()

@@ -11,7 +11,6 @@ public:
     void start();
 
 private:
-    void showRefusal(const QString& message);
     void removeData();
     void restart();
 };

@@ -173,14 +173,26 @@ void PopupContainer::setPopup(double x, double y, Id id)
     addPopup(id);
 }
 
+// A message takes the place of any dialog. The network dialog comes back once it is answered,
+// unless that answer has opened another: some screen waits for its retry, and would otherwise wait
+// forever.
 void PopupContainer::addMessage(const QString& text, const MessageOptions& options)
 {
+    const bool owesRetry = data().popupName == POPUP_NETWORK;
     makeRoom();
     MessagePopup::destroyInstance(); // A screen may have placed one of its own.
     MessagePopup& box = MessagePopup::getInstance();
     box.setPosition(text, options);
     show(POPUP_MESSAGE, box, closeThenReport<POPUP_EVENT_CONFIRM>,
          closeThenReport<POPUP_EVENT_CLOSE>);
+    if (!owesRetry)
+        return;
+    const auto raiseRetry = [] {
+        if (data().popupName.isEmpty())
+            popups().addPopup(POPUP_NETWORK);
+    };
+    rootOwner().listenOnce(box, POPUP_EVENT_CONFIRM, raiseRetry);
+    rootOwner().listenOnce(box, POPUP_EVENT_CLOSE, raiseRetry);
 }
 
 void PopupContainer::addBossPopup()

@@ -135,5 +135,28 @@ TEST_F(Settings, ARefusalIsToldAfterLeavingAndKeepsTheNextScreensRetry)
     EXPECT_TRUE(shows("CourseClip"));
 }
 
+// Changes that wait behind a reset are still answered after it: one that fails raises the network
+// dialog, which the next screen's data waits for, and a refusal after it must not take it away.
+TEST_F(Settings, ARefusalAfterAFailureStillLeavesTheRetry)
+{
+    int changes = 0;
+    service.on("url_setUpAct", [&changes](const harness::HttpRequest&) {
+        return ++changes == 1 ? harness::HttpResponse({}, 500) : harness::HttpResponse(kRefusal);
+    });
+    service.hold("url_resetAct");
+    confirmReset();
+    tap("mGameBtn_fast");
+    tap("mGameBtn_slow");
+    service.releaseAll();
+    advanceUntil([this] { return showsText("안 돼요"); });
+    advance(3s);
+    EXPECT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
+
+    service.restore("url_setUpAct");
+    tap("AlertPopup/btn");
+    advance(3s);
+    EXPECT_EQ(screen(), Data::CONTENT_LOGIN);
+}
+
 } // namespace
 } // namespace pelinor

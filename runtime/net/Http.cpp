@@ -106,7 +106,17 @@ private:
     void complete()
     {
         if (isActive() && !hasEnded_)
-            finish(reply_->error() == QNetworkReply::NoError && !isRefused());
+            finish(reply_->error() == QNetworkReply::NoError && !isRefused() && isWhole());
+    }
+
+    // Qt can take a connection that closes before the announced length has come for the end of
+    // the reply. A body that Qt unpacks has no length of its own to compare.
+    bool isWhole() const
+    {
+        const QVariant announced = reply_->header(QNetworkRequest::ContentLengthHeader);
+        const QByteArray encoding = reply_->rawHeader("Content-Encoding");
+        return !announced.isValid() || !(encoding.isEmpty() || encoding == "identity") ||
+               body_.size() == announced.toLongLong();
     }
 
     bool isRefused() const

@@ -188,7 +188,14 @@ TEST_F(BossQuiz, JudgesATapThatComesJustBeforeTheTimeRunsOut)
 // for at most 2 s, until it ends at 470.
 TEST_F(BossQuiz, ScrollsAWordWiderThanItsButtonAndStandsInForTheLearnersPicture)
 {
-    for (const QString& wide : {QString("look very much forward to"), QString(60, 'W')}) {
+    // A word about 600 points wide scrolls for 1.5 s, and none for longer than 2 s.
+    struct Case {
+        QString wide;
+        double widthFrom, widthTo; // What the word measures.
+        double length;             // Of the scroll, in seconds.
+    };
+    for (const auto& [wide, widthFrom, widthTo, length] :
+         {Case{"look very much forward to", 595, 605, 1.5}, Case{QString(60, 'W'), 650, 1e6, 2}}) {
         service.on("url_gameBoss", "<r><userImage>missing</userImage><quizWord><quizWord>" + wide +
                                        "</quizWord></quizWord><quizWord><quizWord>up</quizWord>"
                                        "</quizWord></r>");
@@ -199,9 +206,9 @@ TEST_F(BossQuiz, ScrollsAWordWiderThanItsButtonAndStandsInForTheLearnersPicture)
         const QQuickItem& word = item(side + "/wordText");
         const QQuickItem& narrow = item(other + "/wordText");
         const double overhang = word.width() - 450;
-        const double length = std::min(std::round(overhang / 10) / 10, 2.);
         SCOPED_TRACE(QString("%1 points wide").arg(word.width()).toStdString());
-        ASSERT_GT(overhang, 0);
+        ASSERT_GT(word.width(), widthFrom);
+        ASSERT_LT(word.width(), widthTo);
         // The part of the word within the mask that it lies in, in the button's points.
         const auto shownFrom = [&word, &button = item(side)] {
             const QQuickItem& mask = *word.parentItem()->parentItem();

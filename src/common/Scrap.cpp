@@ -8,8 +8,15 @@ QString toggleScrap(const QString& vocaIdx, const QString& isScraped)
 {
     data().isScraped = isScraped == "Y" ? "N" : "Y";
     data().vocaIdx = vocaIdx;
-    xmlLoader().onSend(Data::ACT_SCRAP);
+    xmlLoader().mark(Data::ACT_SCRAP, vocaIdx);
     return data().isScraped;
+}
+
+void moveWord(const QString& vocaIdx, const QString& isScraped)
+{
+    data().isScraped = isScraped;
+    data().vocaIdx = vocaIdx;
+    xmlLoader().onSend(Data::ACT_SCRAP);
 }
 
 } // namespace pelinor

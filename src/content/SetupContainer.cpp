@@ -90,7 +90,7 @@ void SetupContainer::change(int Data::*setting, int value)
 void SetupContainer::send()
 {
     playButtonSound();
-    xmlLoader().onSend(Data::ACT_SETUP);
+    xmlLoader().mark(Data::ACT_SETUP, {}); // Each change carries all the settings.
     // A refusal is told even if the learner has left by then.
     xmlLoader().await(rootOwner(), Data::ACT_SETUP, [](const Xml& reply) {
         if (const auto refusal = refusalIn(reply))

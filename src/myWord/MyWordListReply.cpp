@@ -27,7 +27,7 @@ int appendNewWords(std::vector<MyWordEntry>& loaded, const std::vector<MyWordEnt
 
 void sendMove(const QString& vocaIdx)
 {
-    toggleScrap(vocaIdx, isScrapList() ? "Y" : "N");
+    moveWord(vocaIdx, isScrapList() ? "N" : "Y");
 }
 
 } // namespace pelinor

@@ -14,16 +14,11 @@ std::string_view identityOf(Id id)
     return {id.data(), size_t(id.size())};
 }
 
-// How a request lost to a failure is sent again at the retry, besides the current screen's data.
-enum class Again {
-    Not,
-    AsAsked, // With the parameters it had, at the address that the endpoint table now gives.
-    AsNow,   // Built anew, since it tells the service the state that Data holds at its sending.
-};
-
-Again sentAgainAtRetry(Id id)
+// Whether a request lost to a failure is sent again at the retry, besides the current screen's
+// data. Marks are sent again too, as mark() says.
+bool isSentAgainAtRetry(Id id)
 {
-    static constexpr std::array kAsAsked{
+    static constexpr std::array kSentAgain{
         // Each tells the service what the learner did, and the screen waits for its answer.
         Data::CONTENT_EPISODE_SUMMARY,
         Data::CONTENT_BOSS_CLEAR,
@@ -37,22 +32,20 @@ Again sentAgainAtRetry(Id id)
         // have changed since.
         Data::CONTENT_MY_WORD,
     };
-    // The settings screen goes on showing the learner's choice, and does not read the settings
-    // that the retry brings; every change carries all five settings, so a later one that got
-    // through has made the lost one's values out of date.
-    if (id == Data::ACT_SETUP)
-        return Again::AsNow;
-    return std::ranges::find(kAsAsked, id) != kAsAsked.end() ? Again::AsAsked : Again::Not;
+    return std::ranges::find(kSentAgain, id) != kSentAgain.end();
 }
 
-// A request as it goes out again: always at the address that the endpoint table gives now, which
-// may have been read again since.
+// A request as it goes out again: with the parameters it had, at the address that the endpoint
+// table gives now, which may have been read again since.
 Request sentAgain(const Request& request)
 {
     const auto now = requestFor(request.id, data());
-    if (!now || sentAgainAtRetry(request.id) == Again::AsNow)
-        return now.value_or(request);
-    return {request.id, request.kind, now->base, request.query};
+    return now ? Request{request.id, request.kind, now->base, request.query} : request;
+}
+
+QString keyOfMark(Id id, const QString& subject)
+{
+    return QString::fromLatin1(id.data(), id.size()) + '/' + subject;
 }
 
 } // namespace
@@ -65,6 +58,16 @@ void XMLLoader::onLoad(Id id)
 void XMLLoader::onSend(Id id)
 {
     request(id, SEND_COMPLETE);
+}
+
+void XMLLoader::mark(Id id, const QString& subject)
+{
+    const auto built = requestFor(id, data());
+    if (!built)
+        return;
+    const QString key = keyOfMark(id, subject);
+    latestMarks_.insert_or_assign(key, *built);
+    start({*built, SEND_COMPLETE, key});
 }
 
 void XMLLoader::request(Id id, Event<Reply> completion)
@@ -120,10 +123,12 @@ void XMLLoader::complete(const Errand& errand, const std::optional<QByteArray>& 
     else
         read_.reset();
     const std::optional<Xml> xml = body ? Xml::parse(*body) : std::nullopt;
-    if (!body || (!xml && errand.request.needsXml()))
+    if (!body || (!xml && errand.request.needsXml())) {
         fail(errand);
-    else
+    } else {
+        forgetMarkTaken(errand);
         dispatch(errand.completion, {errand.request.id, *body, xml.value_or(Xml())});
+    }
     sendNext();
 }
 
@@ -143,10 +148,22 @@ void XMLLoader::fail(const Errand& failed)
 
 void XMLLoader::oweIfSentAgain(const Errand& lost)
 {
-    const Id id = lost.request.id;
-    if (sentAgainAtRetry(id) != Again::Not &&
-        std::ranges::none_of(owed_, [id](const Errand& each) { return each.request.id == id; }))
+    if (!lost.mark && !isSentAgainAtRetry(lost.request.id))
+        return;
+    const auto isSame = [&lost](const Errand& each) {
+        return lost.mark ? each.mark == lost.mark : each.request.id == lost.request.id;
+    };
+    if (std::ranges::none_of(owed_, isSame))
         owed_.push_back(lost);
+}
+
+// Once the service holds the latest mark of a subject, none waits to go and none is owed, there is
+// nothing to keep.
+void XMLLoader::forgetMarkTaken(const Errand& taken)
+{
+    const auto isOfIt = [&taken](const Errand& each) { return each.mark == taken.mark; };
+    if (taken.mark && std::ranges::none_of(changes_, isOfIt) && std::ranges::none_of(owed_, isOfIt))
+        latestMarks_.erase(*taken.mark);
 }
 
 // Sent again, a lost read takes the place of the screen's own, as any later read would.
@@ -157,7 +174,8 @@ void XMLLoader::retry()
     bool isReadSentAgain = false;
     for (const Errand& lost : std::exchange(owed_, {})) {
         isReadSentAgain |= !lost.request.changesService();
-        start({sentAgain(lost.request), lost.completion});
+        const Request& asked = lost.mark ? latestMarks_.at(*lost.mark) : lost.request;
+        start({sentAgain(asked), lost.completion, lost.mark});
     }
     if (!isReadSentAgain)
         onLoad();

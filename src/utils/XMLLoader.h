@@ -10,10 +10,12 @@
 // - Changes, whether sent or loaded, are never cut off. They go out one by one in the order made,
 //   each is answered, and a read waits for them, so that it shows what they changed. A reset made
 //   on the service is thus always finished on the device.
-// - What the retry sends again, once, when a failure has lost it (sentAgainAtRetry() lists it): the
-//   reports of what the learner did, and the requests whose screens show what the retry brings.
-//   A settings change is one of the reports: its screen goes on showing the learner's choice, so it
-//   is built again from the settings as they are at the retry.
+// - What the retry sends again, once, when a failure has lost it (isSentAgainAtRetry() lists it):
+//   the reports of what the learner did, and the requests whose screens show what the retry brings.
+// - The marks (mark()): a settings change, or a word's scrap star, which the screen shows as taken
+//   at once and which reads nothing that the retry brings. A failure that loses one has it sent
+//   again at the retry, once, as the learner last chose for its subject, since that is what the
+//   screen shows; a later mark that got through is not undone.
 // - A reply that is not well-formed XML is a failure wherever XML is needed.
 // - After a failure at an address that the endpoint table could not give, the retry reads the
 //   table again first: with the same table it could never succeed.
@@ -25,6 +27,7 @@
 #include "utils/Requests.h"
 
 #include <deque>
+#include <map>
 
 namespace pelinor {
 
@@ -46,6 +49,9 @@ public:
     // Without an id: the current screen's data.
     void onLoad(Id id = {});
     void onSend(Id id);
+    // A change that its screen shows as made at once: a failure that loses it has the retry send
+    // the latest mark of the same subject (a word, say) again. Its reply comes as SEND_COMPLETE.
+    void mark(Id id, const QString& subject);
     // The network dialog's answer.
     void retry();
 
@@ -59,6 +65,7 @@ private:
     struct Errand {
         Request request;
         Event<Reply> completion;
+        std::optional<QString> mark; // What it marks, for a mark.
     };
 
     void request(Id id, Event<Reply> completion);
@@ -68,6 +75,7 @@ private:
     void complete(const Errand& errand, const std::optional<QByteArray>& body);
     void fail(const Errand& failed);
     void oweIfSentAgain(const Errand& lost);
+    void forgetMarkTaken(const Errand& taken);
     void readEndpointsAgain();
 
     std::deque<Errand> changes_; // The first is under way while `changing_` is active.
@@ -76,6 +84,7 @@ private:
     Handle reading_;
     std::optional<Request> lastRequest_;
     std::vector<Errand> owed_; // Lost to a failure, and to be sent again at the retry.
+    std::map<QString, Request> latestMarks_; // Of each subject not yet known to be taken.
     bool hasBadAddress_ = false;
 };
 

@@ -36,7 +36,9 @@ protected:
     // Sends the request on its channel, and notes its answer.
     Handle ask(Id request, bool& isAnswered)
     {
-        if (request.startsWith(Id("ACT_")))
+        if (request == Data::ACT_SETUP)
+            xmlLoader().mark(request, {});
+        else if (request.startsWith(Id("ACT_")))
             xmlLoader().onSend(request);
         else
             xmlLoader().onLoad(request);
@@ -247,6 +249,54 @@ TEST_F(RequestLayer, TheRetrySendsAgainOnlyTheReportsAndTheReadsThatTheirScreens
         EXPECT_EQ(isAnswered, each.isAnswered);
         wait.cancel();
     }
+}
+
+TEST_F(RequestLayer, AMarkLostToAFailureIsSentAgainOnceAtTheRetryAsLastChosenForItsSubject)
+{
+    const auto mark = [](const QString& word, const QString& isScraped) {
+        data().vocaIdx = word;
+        data().isScraped = isScraped;
+        xmlLoader().mark(Data::ACT_SCRAP, word);
+    };
+    const auto scraps = [this] {
+        QStringList marks;
+        for (const auto& request : service.requests) {
+            if (request.name == "url_scrapAct")
+                marks << request.value("vocaIdx") + "=" + request.value("isScraped");
+        }
+        return marks;
+    };
+    data().currentContent = Data::CONTENT_SETUP;
+    int sent = 0;
+    service.on("url_scrapAct", [&](const harness::HttpRequest& request) {
+        ++sent;
+        return sent == 1 || sent == 2 || sent == 5 ? harness::HttpResponse({}, 500)
+                                                   : service.defaultResponse(request);
+    });
+    service.hold("url_scrapAct");
+    mark("1", "Y");
+    mark("2", "Y");
+    mark("1", "N");
+    mark("3", "Y");
+    scrap("4"); // A plain send, whose screen shows what the retry brings.
+    service.release("url_scrapAct");
+    settle();
+    ASSERT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
+    EXPECT_EQ(scraps(), (QStringList{"1=Y", "2=Y", "1=N", "3=Y", "4=Y"}));
+
+    service.requests.clear();
+    tap("AlertPopup/btn");
+    EXPECT_EQ(scraps(), (QStringList{"1=N", "2=Y"}))
+        << "As the stars show, once each, and not the one whose screen reads the retry";
+    EXPECT_EQ(asked().last(), "url_setUp");
+    EXPECT_NE(dialog(), PopupContainer::POPUP_NETWORK);
+
+    service.requests.clear();
+    service.fail("url_setUp");
+    xmlLoader().onLoad();
+    settle();
+    tap("AlertPopup/btn");
+    EXPECT_EQ(scraps(), QStringList()) << "Taken, so never sent again";
 }
 
 TEST_F(RequestLayer, ARequestSentAgainCarriesOneFreshSetOfSuffixes)

@@ -26,6 +26,12 @@ Refusal tooManyLogins(std::chrono::steady_clock::duration wait)
             Refusal::Shown::BesidePassword};
 }
 
+Refusal tooManySignUps(std::chrono::steady_clock::duration wait)
+{
+    return {QString("가입 신청이 많아 %1초 뒤에 다시 해 주세요.").arg(shownWait(wait).count()),
+            Refusal::Shown::InMessage};
+}
+
 void require(bool holds, const char* complaint)
 {
     if (!holds)
@@ -78,6 +84,7 @@ void logIn(Call& call)
                 call.reply.add("userIdx", id.text());
             },
         .rank = isKnown ? Hasher::Rank::KnownLogin : Hasher::Rank::Login,
+        .whose = id->text(),
         .whenBusy = tooManyLogins,
     });
 }
@@ -97,6 +104,8 @@ void signUp(Call& call)
     require(isValidName(form.name), "이름을 다시 입력해 주세요.");
     require(isValidMobile(form.mobile), "전화번호를 다시 입력해 주세요.");
     require(!Accounts(call.database).idOf(form.login), kTaken);
+    if (const auto wait = call.signUps.take(call.client); wait > wait.zero())
+        throw tooManySignUps(wait);
     const QByteArray salt = Accounts::newSalt();
     // Another sign-up may take the ID while this one's hash is made.
     call.afterHashing({
@@ -109,11 +118,13 @@ void signUp(Call& call)
                 accounts.create(form, {salt, hash});
             },
         .rank = Hasher::Rank::SignUp,
+        .whose = "new " + form.login.toLower(), // Never a key's text, which has no space.
+        // Not judged, so it does not count against the address.
         .whenBusy =
-            [](std::chrono::steady_clock::duration wait) {
-                return Refusal{QString("가입 신청이 많아 %1초 뒤에 다시 해 주세요.")
-                                   .arg(shownWait(wait).count()),
-                               Refusal::Shown::InMessage};
+            [&signUps = call.signUps,
+             client = call.client](std::chrono::steady_clock::duration wait) {
+                signUps.giveBack(client);
+                return tooManySignUps(wait);
             },
     });
 }

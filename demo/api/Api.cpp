@@ -3,6 +3,7 @@
 #include "api/Endpoints.h"
 #include "api/Refusal.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtDebug>
 
@@ -97,9 +98,9 @@ Answer answerFor(const Refusal& refusal, int status)
 } // namespace
 
 Api::Api(Database& database, const Catalog& catalog, Site site, Calendar today,
-         LoginThrottle::Clock clock, const HashingLimits& hashing)
+         LoginThrottle::Clock clock, const HashingLimits& hashing, const SignUpLimits& signUps)
     : database_(database), catalog_(catalog), site_(std::move(site)), today_(std::move(today)),
-      logins_(clock), guesses_(clock), hasher_(hashing)
+      logins_(clock, &database), signUps_(clock, signUps), guesses_(clock), hasher_(hashing)
 {
 }
 
@@ -121,14 +122,15 @@ bool Api::answer(const QUrl& url, const QHostAddress& client, const Answerer& re
 
 void Api::run(const Asked& asked, const std::function<void(Call&)>& step)
 {
+    const auto storeStreaks = qScopeGuard([this] { logins_.store(); });
     try {
         Reply xml("PASS");
-        Call call(database_, catalog_, site_, logins_, asked.query, asked.client, today_(),
-                  xml.root());
+        Call call(database_, catalog_, site_, logins_, signUps_, asked.query, asked.client,
+                  today_(), xml.root());
         database_.transact([&] { step(call); });
         if (auto hashing = call.takeHashing()) {
             hasher_.hash(
-                hashing->digest, hashing->salt, hashing->rank,
+                hashing->digest, hashing->salt, hashing->rank, hashing->whose,
                 [this, asked, then = std::move(hashing->then)](const QByteArray& hash) {
                     run(asked, [&](Call& call) { then(call, hash); });
                 },

@@ -26,7 +26,8 @@ public:
     using Answerer = std::function<void(const Answer&)>;
 
     Api(Database& database, const Catalog& catalog, Site site, Calendar today,
-        LoginThrottle::Clock clock, const HashingLimits& hashing = {});
+        LoginThrottle::Clock clock, const HashingLimits& hashing = {},
+        const SignUpLimits& signUps = {});
 
     static QString pathOf(const QString& endpoint);
 
@@ -50,6 +51,7 @@ private:
     Site site_;
     Calendar today_;
     LoginThrottle logins_;
+    SignUps signUps_;
     KeyGuesses guesses_;
     QObject waits_; // The timers of refusals that wait.
     Hasher hasher_; // Last, so that no hash comes back to the rest once it is gone.

@@ -7,6 +7,7 @@
 #include "api/Query.h"
 #include "api/Refusal.h"
 #include "api/Reply.h"
+#include "api/SignUps.h"
 #include "study/Study.h"
 
 #include <QDir>
@@ -35,14 +36,16 @@ public:
         // Logins, at which a learner waits, go before sign-ups, which cost nothing but hashes, and
         // a learner at an address of its own before them all.
         Hasher::Rank rank = Hasher::Rank::SignUp;
+        // Whom the hash is for, so that each takes its turn within the rank: the ID of a login.
+        QString whose;
         // The refusal when the queue is full, given how long it takes to clear.
         std::function<Refusal(std::chrono::steady_clock::duration wait)> whenBusy;
     };
 
     Call(Database& database, const Catalog& catalog, const Site& site, LoginThrottle& logins,
-         Query query, QHostAddress client, QDate today, Element reply)
-        : database(database), catalog(catalog), site(site), logins(logins), query(std::move(query)),
-          client(std::move(client)), reply(reply), today_(today)
+         SignUps& signUps, Query query, QHostAddress client, QDate today, Element reply)
+        : database(database), catalog(catalog), site(site), logins(logins), signUps(signUps),
+          query(std::move(query)), client(std::move(client)), reply(reply), today_(today)
     {
     }
 
@@ -50,6 +53,7 @@ public:
     const Catalog& catalog;
     const Site& site;
     LoginThrottle& logins;
+    SignUps& signUps;
     const Query query;
     const QHostAddress client; // Where the request came from.
     Element reply;

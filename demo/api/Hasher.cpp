@@ -16,6 +16,9 @@ using namespace std::chrono_literals;
 
 constexpr int kNiceness = 10;
 constexpr Hasher::Duration kFirstGuess = 100ms; // Of a hash's time, till one has been made.
+// Owners whose last hash is remembered. A flood of more IDs than this is told apart by the order
+// in which its hashes came.
+constexpr qsizetype kOwnersRemembered = 10'000;
 
 } // namespace
 
@@ -33,24 +36,37 @@ Hasher::~Hasher()
     pool_.waitForDone();
 }
 
-void Hasher::hash(const QByteArray& digest, const QByteArray& salt, Rank rank,
+void Hasher::hash(const QByteArray& digest, const QByteArray& salt, Rank rank, const QString& whose,
                   std::function<void(const QByteArray&)> done,
                   std::function<void(Duration)> turnedAway)
 {
-    Job job{digest, salt, std::move(done), std::move(turnedAway)};
+    Job job{digest, salt, whose, std::move(done), std::move(turnedAway)};
+    Queue& queue = queues_[size_t(rank)];
+    // The newer takes the place of the one waiting, whose sender has most likely given up on it.
+    if (const auto waiting = queue.placeOf.constFind(whose); waiting != queue.placeOf.cend()) {
+        const Job replaced = std::exchange(queue.jobs.at(*waiting), std::move(job));
+        replaced.turnedAway(backlog());
+        return;
+    }
+    const Place place{lastBegun_.value(whose), ++arrived_};
     if (running_ >= threads_ && queued() >= mostQueued_) {
-        // The latest of the lowest rank below this one makes room, else this one goes.
-        const auto lower = std::ranges::find_if(queues_.begin(), queues_.begin() + int(rank),
-                                                [](const auto& queue) { return !queue.empty(); });
-        if (lower == queues_.begin() + int(rank)) {
+        // The hash that would go last makes room, if this one goes before it; else this one goes.
+        const auto lowest =
+            std::ranges::find_if(queues_, [](const Queue& each) { return !each.jobs.empty(); });
+        const auto lowestRank = lowest - queues_.begin();
+        if (lowest == queues_.end() || lowestRank > int(rank) ||
+            (lowestRank == int(rank) && std::prev(lowest->jobs.end())->first < place)) {
             job.turnedAway(backlog());
             return;
         }
-        const Job pushedOut = std::move(lower->back());
-        lower->pop_back();
+        const auto last = std::prev(lowest->jobs.end());
+        const Job pushedOut = std::move(last->second);
+        lowest->placeOf.remove(pushedOut.whose);
+        lowest->jobs.erase(last);
         pushedOut.turnedAway(backlog());
     }
-    queues_[size_t(rank)].push_back(std::move(job));
+    queue.placeOf.insert(whose, place);
+    queue.jobs.emplace(place, std::move(job));
     startNext();
 }
 
@@ -58,11 +74,16 @@ void Hasher::startNext()
 {
     while (running_ < threads_) {
         const auto next = std::ranges::find_if(queues_.rbegin(), queues_.rend(),
-                                               [](const auto& queue) { return !queue.empty(); });
+                                               [](const auto& each) { return !each.jobs.empty(); });
         if (next == queues_.rend())
             return;
+        const auto first = next->jobs.begin();
+        Job job = std::move(first->second);
+        next->placeOf.remove(job.whose);
+        next->jobs.erase(first);
+        noteBegun(job.whose);
         ++running_;
-        pool_.start([this, job = std::move(next->front())]() mutable {
+        pool_.start([this, job = std::move(job)]() mutable {
             // On a busy computer the request thread still comes first. Linux sets this per thread.
             setpriority(PRIO_PROCESS, id_t(gettid()), kNiceness);
             QElapsedTimer clock;
@@ -75,7 +96,17 @@ void Hasher::startNext()
                 this, [this, job = std::move(job), hash, took] { finish(job, hash, took); },
                 Qt::QueuedConnection);
         });
-        next->pop_front();
+    }
+}
+
+// An owner forgotten counts as never hashed, as the longest ago nearly were.
+void Hasher::noteBegun(const QString& whose)
+{
+    lastBegun_.insert(whose, ++begun_);
+    if (lastBegun_.size() > kOwnersRemembered) {
+        const quint64 newestDropped = begun_ - kOwnersRemembered / 2;
+        lastBegun_.removeIf(
+            [newestDropped](const auto& owner) { return owner.value() <= newestDropped; });
     }
 }
 
@@ -90,8 +121,8 @@ void Hasher::finish(const Job& job, const QByteArray& hash, Duration took)
 qsizetype Hasher::queued() const
 {
     qsizetype count = 0;
-    for (const auto& queue : queues_)
-        count += qsizetype(queue.size());
+    for (const Queue& queue : queues_)
+        count += qsizetype(queue.jobs.size());
     return count;
 }
 

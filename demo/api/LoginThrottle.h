@@ -22,12 +22,15 @@
 
 namespace pelinor::service {
 
+class Database;
+
 class LoginThrottle {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     using Duration = std::chrono::steady_clock::duration;
 
-    explicit LoginThrottle(Clock clock) : clock_(std::move(clock)) {}
+    // With a database, the streaks that it holds go on, and store() keeps them there.
+    explicit LoginThrottle(Clock clock, Database* database = nullptr);
 
     // A try let through to be judged. It ends in fail() or succeed(); one that goes unended, as
     // when its request fails on the way, counts neither way, so that it holds up no later try.
@@ -70,6 +73,10 @@ public:
     // The streaks held, which a flood must not grow without end.
     qsizetype remembered() const;
 
+    // Writes the streaks changed since the last time to the database, in a transaction of its
+    // own: a try's request may fail, and its failure must still count. Does nothing without one.
+    void store() noexcept;
+
 private:
     void fail(Key learner, const QHostAddress& client);
     void succeed(Key learner, const QHostAddress& client);
@@ -93,6 +100,14 @@ private:
     public:
         explicit Streaks(int freeFailures) : freeFailures_(freeFailures) {}
 
+        void load(const Of& of, const Streak& streak) { streaks_.insert(of, streak); }
+        // Runs `write` with each streak changed since the last time, or none for one that ended,
+        // if changes are noted.
+        template <class Write>
+        void takeChanges(Write write);
+        void noteChanges() { notesChanges_ = true; }
+        bool hasChanges() const { return !changed_.isEmpty(); }
+
         Duration wait(const Of& of, TimePoint now); // None when a try may be judged now.
         void begin(const Of& of, TimePoint now);
         void fail(const Of& of, TimePoint now);
@@ -102,9 +117,12 @@ private:
 
     private:
         bool isOver(const Streak& streak, TimePoint now) const;
+        void changed(const Of& of);
 
         int freeFailures_;
         QHash<Of, Streak> streaks_;
+        bool notesChanges_ = false;
+        QSet<Of> changed_;
     };
 
     struct Pair {
@@ -118,7 +136,10 @@ private:
         }
     };
 
+    void load();
+
     Clock clock_;
+    Database* database_;
     Streaks<Pair> ofPair_{5};
     Streaks<QHostAddress> ofClient_{10};
     Streaks<Key> ofLearner_{10};

@@ -101,3 +101,14 @@ CREATE TABLE IF NOT EXISTS known_clients (
     address TEXT NOT NULL,
     UNIQUE (learner, address)
 );
+
+-- The streaks of failed logins, which a restart must not end: of an ID at an address, of an address
+-- (learner 0) and of an ID (the empty address). Times are milliseconds of the wall clock.
+CREATE TABLE IF NOT EXISTS login_streaks (
+    learner INTEGER NOT NULL,
+    address TEXT NOT NULL,
+    failures INTEGER NOT NULL,
+    last_failure INTEGER NOT NULL,
+    wait_ends INTEGER NOT NULL,
+    PRIMARY KEY (learner, address)
+);

@@ -44,7 +44,7 @@ QString listen(QHttpServer& server, const WebServer::Config& config)
 
 WebServer::WebServer(Database& database, const Catalog& catalog, const Config& config)
     : site_{listen(server_, config), config.streamingUrl, config.mediaFolder, config.isAuthoring},
-      api_(database, catalog, site_, config.today, config.clock, config.hashing)
+      api_(database, catalog, site_, config.today, config.clock, config.hashing, config.signUps)
 {
     // With no routes of its own, Qt hands every request to this handler. The connection, not the
     // responder, writes the answer, since it alone knows whether the client asked to close.

@@ -19,6 +19,7 @@ public:
         LoginThrottle::Clock clock = [] { return std::chrono::steady_clock::now(); };
         ConnectionLimits limits;
         HashingLimits hashing;
+        SignUpLimits signUps;
     };
 
     WebServer(Database& database, const Catalog& catalog, const Config& config);

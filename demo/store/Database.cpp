@@ -41,6 +41,7 @@ void Database::replaceGuessableKeys()
         "UPDATE studied_words SET learner = ?1 WHERE learner = ?2",
         "UPDATE course_dates SET learner = ?1 WHERE learner = ?2",
         "UPDATE known_clients SET learner = ?1 WHERE learner = ?2",
+        "UPDATE login_streaks SET learner = ?1 WHERE learner = ?2",
     };
     const auto learners = rows("SELECT id FROM learners WHERE id BETWEEN 1 AND 999999999");
     const auto records = rows("SELECT id FROM records WHERE id BETWEEN 1 AND 999999999");

@@ -52,9 +52,11 @@ TEST_F(Account, KeysThatAnOlderVersionMadeAreReplacedAtStart)
     const qint64 record = keyOf(app.openEpisode(kAnimals, 1).substr(sizeof("logCellSubIdx")));
     const qint64 learner = keyOf(app.logIn("minji").text("userIdx"));
     app.call("scrapAct", "vocaIdx=101&isScraped=Y");
-    database.transact([&] { // As an older version left them: nine digits, and no addresses kept.
+    // As an older version left them: nine digits, and neither addresses nor failed logins kept.
+    database.transact([&] {
         database.run("PRAGMA defer_foreign_keys = ON");
         database.run("DROP TABLE known_clients");
+        database.run("DROP TABLE login_streaks");
         database.run("UPDATE learners SET id = 123456789 WHERE id = ?", {learner});
         database.run("UPDATE listed_words SET learner = 123456789 WHERE learner = ?", {learner});
         database.run("UPDATE records SET learner = 123456789, id = 987654321 WHERE id = ?",

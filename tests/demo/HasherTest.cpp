@@ -11,21 +11,27 @@ namespace {
 using Rank = Hasher::Rank;
 
 // Hashes sent one after another, while the first is under way on the only thread. Each is named
-// by its rank and its number; those turned away are listed apart.
+// by its rank or owner and its number; those turned away are listed apart.
 struct Outcome {
     std::vector<std::string> hashed;
     std::vector<std::string> turnedAway;
 };
 
-Outcome hashAll(int queued, const std::vector<std::pair<Rank, std::string>>& jobs)
+struct Job {
+    Rank rank;
+    std::string name;
+    std::string whose; // None: its own.
+};
+
+Outcome hashAll(int queued, const std::vector<Job>& jobs)
 {
     Hasher hasher({.threads = 1, .queuedPerThread = queued});
     Outcome outcome;
     size_t ended = 0;
     QEventLoop loop;
-    for (const auto& [rank, name] : jobs) {
+    for (const auto& [rank, name, whose] : jobs) {
         hasher.hash(
-            "digest", "salt", rank,
+            "digest", "salt", rank, QString::fromStdString(whose.empty() ? name : whose),
             [&, name](const QByteArray& hash) {
                 EXPECT_EQ(hash.size(), 32);
                 outcome.hashed.push_back(name);
@@ -72,6 +78,25 @@ TEST(Hashes, PastTheRoomTheLowestMakeWay)
     EXPECT_EQ(outcome.hashed, (std::vector<std::string>{"first", "known", "login 1"}));
     EXPECT_EQ(outcome.turnedAway,
               (std::vector<std::string>{"sign-up", "login 2", "login 3", "sign-up 2"}));
+}
+
+// Within a rank, the owner whose last hash began longest ago goes first, and a newer hash for an
+// owner takes the place of the one waiting. Past the room, the hash that would go last makes way
+// for one that goes before it.
+TEST(Hashes, WithinARankTakeTurnsByOwner)
+{
+    const std::vector<Job> turns{{Rank::KnownLogin, "a 1", "a"},
+                                 {Rank::KnownLogin, "a 2", "a"},
+                                 {Rank::KnownLogin, "b 1", "b"},
+                                 {Rank::KnownLogin, "c 1", "c"},
+                                 {Rank::KnownLogin, "b 2", "b"}};
+    Outcome outcome = hashAll(8, turns);
+    EXPECT_EQ(outcome.hashed, (std::vector<std::string>{"a 1", "b 2", "c 1", "a 2"}));
+    EXPECT_EQ(outcome.turnedAway, std::vector<std::string>{"b 1"});
+
+    outcome = hashAll(2, {turns[0], turns[1], turns[2], turns[3]});
+    EXPECT_EQ(outcome.hashed, (std::vector<std::string>{"a 1", "b 1", "c 1"}));
+    EXPECT_EQ(outcome.turnedAway, std::vector<std::string>{"a 2"});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Logins while others guess: the guessing is slowed down, the learner still gets in, and nobody
 // else waits for its hashes.
 #include "ServiceFixture.h"
+#include "store/KnownClients.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -17,22 +18,36 @@ using namespace std::chrono_literals;
 // The message of a refusal, or PASS.
 std::string outcome(const Response& reply)
 {
-    const std::string status = reply.text("returnStatus");
-    return status == "PASS" ? status : reply.text("errorMsg/displayMsg");
+    if (const std::string status = reply.text("returnStatus"); status == "PASS")
+        return status;
+    const std::string beside = reply.text("errorMsg/displayMsg");
+    return beside.empty() ? reply.text("errorMsg") : beside;
 }
 
-// A login sent from an address of the loopback, all of 127.0.0.0/8, on a connection of its own.
-// `answered` runs with its outcome.
+// A request sent from an address of the loopback, all of 127.0.0.0/8, on a connection of its own:
+// a login unless another endpoint is named. `answered` runs with its outcome.
 class Attempt {
 public:
     Attempt(const Client& to, const QString& address, const std::string& login,
             const std::string& digest, std::function<void(const std::string&)> answered)
+        : Attempt(to, address, {"loginChk", "mID=" + login + "&mPW=" + digest}, std::move(answered))
     {
-        const QUrl url(to.table().text("*/url_loginChk").c_str());
+    }
+
+    struct Request {
+        std::string endpoint;
+        std::string query;
+    };
+
+    Attempt(const Client& to, const QString& address, const Request& request,
+            std::function<void(const std::string&)> answered)
+    {
+        const QUrl url(to.table().text("*/url_" + request.endpoint).c_str());
+        const std::string query = request.query;
         EXPECT_TRUE(socket_.bind(QHostAddress(address)));
-        QObject::connect(&socket_, &QTcpSocket::connected, [this, url, login, digest] {
+        QObject::connect(&socket_, &QTcpSocket::connected, [this, url, query] {
             socket_.write(QByteArray::fromStdString(
-                "GET " + url.path().toStdString() + "?mID=" + login + "&mPW=" + digest +
+                "GET " + url.path().toStdString() + "?" + query +
                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
         });
         QObject::connect(&socket_, &QTcpSocket::readyRead,
@@ -90,6 +105,34 @@ protected:
     {
         return logInFrom(address, login, digest, app);
     }
+
+    std::string signUpFrom(const QString& address, const std::string& login)
+    {
+        std::optional<std::string> answer;
+        const Attempt attempt(app, address,
+                              {"userJoin", "mId=" + login + "&mPass=" + Client::kDigest +
+                                               "&mName=Kim&mMobile=01012345678&mInfoSMS=N"},
+                              [&](const auto& got) { answer = got; });
+        waitFor([&] { return answer.has_value(); });
+        return *answer;
+    }
+
+    // The service started again on the same state, beside the first, on the same clocks.
+    struct Restarted {
+        explicit Restarted(Logins& first)
+            : database(first.folder.filePath("test.sqlite")),
+              server(database, first.catalog,
+                     {.mediaFolder = first.folder.filePath("media"),
+                      .today = [&first] { return first.today; },
+                      .clock = [&first] { return first.now; }}),
+              client(server.url().toStdString())
+        {
+        }
+
+        Database database;
+        WebServer server;
+        Client client;
+    };
 
     // Accounts that nobody logs in to, with passwords that are hashed all the same.
     void createAccounts(int count)
@@ -270,15 +313,26 @@ TEST_F(Logins, ALoginIsHashedBeforeTheSignUpsSentBeforeIt)
 // started again on the same state, a guesser elsewhere still does not keep the learner out.
 TEST_F(Logins, TheLearnersAddressesOutliveARestart)
 {
-    Database reopened(folder.filePath("test.sqlite"));
-    WebServer restarted(reopened, catalog,
-                        {.mediaFolder = folder.filePath("media"),
-                         .today = [this] { return today; },
-                         .clock = [this] { return now; }});
-    const Client client(restarted.url().toStdString());
+    const Restarted restarted(*this);
+    const Client& client = restarted.client;
     for (int address = 10; address < 30; ++address)
         logInFrom(QString("127.0.0.%1").arg(address), "minji", kWrong, client);
     EXPECT_EQ(logInFrom("127.0.0.30", "minji", kRight, client), tooMany(1));
+    EXPECT_EQ(logInFrom("127.0.0.1", "minji", kRight, client), "PASS");
+}
+
+// So do the streaks of failures: of the ID at the learner's own address, and of the ID at any.
+TEST_F(Logins, StreaksOfFailuresOutliveARestart)
+{
+    for (int each = 0; each < 5; ++each) {
+        EXPECT_EQ(logIn("minji", kWrong), kWrongPassword);
+        EXPECT_EQ(logInFrom("127.0.0.40", "minji", kWrong), kWrongPassword);
+    }
+    const Restarted restarted(*this);
+    const Client& client = restarted.client;
+    EXPECT_EQ(logInFrom("127.0.0.1", "minji", kRight, client), tooMany(1));
+    EXPECT_EQ(logInFrom("127.0.0.41", "minji", kRight, client), tooMany(1));
+    now += 1s;
     EXPECT_EQ(logInFrom("127.0.0.1", "minji", kRight, client), "PASS");
 }
 
@@ -334,6 +388,62 @@ TEST_F(BusyLogins, AFullQueueTurnsLoginsAwayAtOnce)
     std::ranges::sort(answers);
     EXPECT_EQ(std::ranges::count(answers, kWrongPassword), 2);
     EXPECT_EQ(std::ranges::count(answers, "PASS"), 1);
+}
+
+// Whoever logs in to accounts of his own, each from addresses it has logged in from, ranks with the
+// learner at its own address. His IDs take turns with the learner's, one hash waiting each, and
+// the learner's, hashed longest ago, goes first: it takes the place of the last in the queue.
+TEST_F(BusyLogins, OthersAtTheirOwnAddressesDoNotKeepTheLearnerOut)
+{
+    constexpr int kAccounts = 4;
+    constexpr int kEach = 3;
+    createAccounts(kAccounts);
+    const auto addressOf = [](int account) { return QString("127.0.2.%1").arg(account); };
+    const auto loginOf = [](int account) { return "guess" + std::to_string(account); };
+    for (int account = 0; account < kAccounts; ++account) {
+        const Key id = *Accounts(database).idOf(QString::fromStdString(loginOf(account)));
+        KnownClients(database).remember(id, QHostAddress(addressOf(account)));
+        EXPECT_EQ(logInFrom(addressOf(account), loginOf(account), kWrong), kWrongPassword);
+    }
+    std::vector<std::string> answers;
+    std::vector<std::unique_ptr<Attempt>> attempts;
+    const auto answer = [&](const std::string& outcome) { answers.push_back(outcome); };
+    for (int each = 0; each < kEach; ++each) {
+        for (int account = 0; account < kAccounts; ++account) {
+            attempts.push_back(std::make_unique<Attempt>(app, addressOf(account), loginOf(account),
+                                                         kWrong, answer));
+        }
+    }
+    // All but the hash under way and the two that wait are turned away at once.
+    waitFor([&] { return std::ssize(answers) >= kAccounts * kEach - 3; });
+    std::optional<std::string> learners;
+    const Attempt learner(app, "127.0.0.1", "minji", kRight,
+                          [&](const std::string& outcome) { learners = outcome; });
+    waitFor([&] { return learners.has_value(); });
+    EXPECT_EQ(*learners, "PASS");
+}
+
+// Three sign-ups from an address at once, then one each minute.
+class SignUpsFromOneAddress : public Logins {
+protected:
+    SignUpsFromOneAddress() : Logins({}, {}, {.atOnce = 3, .each = 60s}) {}
+};
+
+TEST_F(SignUpsFromOneAddress, AreBoundedAndTheRestToldHowLongToWait)
+{
+    const auto waitFor = [](int seconds) {
+        return "가입 신청이 많아 " + std::to_string(seconds) + "초 뒤에 다시 해 주세요.";
+    };
+    for (const auto* login : {"class1", "class2", "class3"})
+        EXPECT_EQ(signUpFrom("127.0.0.5", login), "PASS");
+    EXPECT_EQ(signUpFrom("127.0.0.5", "class4"), waitFor(60));
+    EXPECT_EQ(logIn("class4", kRight), "등록되지 않은 아이디입니다.");
+    EXPECT_EQ(signUpFrom("127.0.0.6", "other1"), "PASS"); // Each address has its own.
+    now += 59s;
+    EXPECT_EQ(signUpFrom("127.0.0.5", "class4"), waitFor(1));
+    now += 1s;
+    EXPECT_EQ(signUpFrom("127.0.0.5", "class4"), "PASS");
+    EXPECT_EQ(signUpFrom("127.0.0.5", "class5"), waitFor(60));
 }
 
 } // namespace

@@ -7,14 +7,16 @@
 
 namespace pelinor::service {
 
-ServiceFixture::ServiceFixture(const ConnectionLimits& limits, const HashingLimits& hashing)
+ServiceFixture::ServiceFixture(const ConnectionLimits& limits, const HashingLimits& hashing,
+                               const SignUpLimits& signUps)
     : catalog(readCatalog(readFile(kDemoCourse))), database(folder.filePath("test.sqlite")),
       server(database, catalog,
              {.mediaFolder = folder.filePath("media"),
               .today = [this] { return today; },
               .clock = [this] { return now; },
               .limits = limits,
-              .hashing = hashing}),
+              .hashing = hashing,
+              .signUps = signUps}),
       app(server.url().toStdString())
 {
     app.signUp("minji");

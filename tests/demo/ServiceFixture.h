@@ -16,7 +16,8 @@ inline const std::string kAnimalBoss = "courseIdx=11&dayOrder=2";
 
 class ServiceFixture : public testing::Test {
 protected:
-    explicit ServiceFixture(const ConnectionLimits& limits = {}, const HashingLimits& hashing = {});
+    explicit ServiceFixture(const ConnectionLimits& limits = {}, const HashingLimits& hashing = {},
+                            const SignUpLimits& signUps = {});
 
     void logInAsDemoLearner();
 

@@ -32,6 +32,14 @@ constexpr int kFloodAccounts = 300;
 constexpr int kLearnerLogins = 20;
 constexpr std::chrono::seconds kLoginsFor = 20s; // No login is begun after this.
 constexpr int kUnreadClients = 30;
+// Accounts of the flood's own, each logged in to from addresses of its own, which rank with the
+// learner's at its address.
+constexpr int kOwnAccounts = 100;
+constexpr int kOwnAddresses = 4; // Of each account.
+constexpr int kOwnConnections = 300;
+constexpr int kLearners = 20;
+// Sent at once while accounts are made, few enough that none is turned away for want of room.
+constexpr int kSetUpAtOnce = 16;
 
 // Any well-formed digest will do.
 const QByteArray kDigest = QByteArray(32, 'p').toBase64().toPercentEncoding();
@@ -112,21 +120,79 @@ struct Accounts {
 
 const Accounts kGuessed{"guess", kGuessedAccounts};
 const Accounts kFlooded{"flood", kFloodAccounts};
+const Accounts kOwned{"owned", kOwnAccounts};
 
+// One request on a connection of its own, from an address of the loopback. `answered` runs with
+// what came back, once the service has closed the connection.
+void sendFrom(QObject& owner, const QUrl& service, const QHostAddress& from,
+              const QByteArray& target, std::function<void(const QByteArray&)> answered)
+{
+    const QByteArray request = "GET " + target + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+    auto* socket = new QTcpSocket(&owner);
+    if (!socket->bind(from))
+        qFatal("Could not send from a loopback address: %s", qPrintable(socket->errorString()));
+    QObject::connect(socket, &QTcpSocket::connected, socket,
+                     [socket, request] { socket->write(request); });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket,
+                     [socket, answered = std::move(answered)] {
+                         socket->deleteLater();
+                         answered(socket->readAll());
+                     });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [socket] {
+        if (socket->error() != QAbstractSocket::RemoteHostClosedError)
+            qFatal("A request was not answered: %s", qPrintable(socket->errorString()));
+    });
+    socket->connectToHost(service.host(), quint16(service.port()));
+}
+
+struct Ask {
+    QHostAddress from;
+    QByteArray target;
+};
+
+// Sends them all, a few at a time, and stops unless each passes.
+void askAll(Service& service, const std::vector<Ask>& asks)
+{
+    QObject sockets;
+    QEventLoop loop;
+    size_t next = 0;
+    int underWay = 0;
+    std::function<void()> sendMore = [&] {
+        while (underWay < kSetUpAtOnce && next < asks.size()) {
+            const Ask& ask = asks[next++];
+            ++underWay;
+            sendFrom(
+                sockets, QUrl(service.url), ask.from, ask.target, [&](const QByteArray& answer) {
+                    if (!answer.contains("<returnStatus>PASS"))
+                        qFatal("A request to set up was answered with: %s", answer.constData());
+                    --underWay;
+                    if (next == asks.size() && underWay == 0)
+                        loop.quit();
+                    else
+                        sendMore();
+                });
+        }
+    };
+    sendMore();
+    if (!asks.empty())
+        loop.exec();
+}
+
+QByteArray loginTarget(const QString& login, const QByteArray& digest)
+{
+    return "/xmlPelinor/loginChk.php?mID=" + login.toUtf8() + "&mPW=" + digest;
+}
+
+// Each from an address of its own, 127.4.0.1 and on, as a sign-up flood must be spread.
 void signUpAll(Service& service, const Accounts& accounts)
 {
-    int left = accounts.count;
-    QEventLoop loop;
+    std::vector<Ask> signUps;
     for (int account = 0; account < accounts.count; ++account) {
-        QNetworkReply* reply =
-            service.ask(service.network, "userJoin", signUpQuery(accounts.login(account)));
-        QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply] {
-            reply->deleteLater();
-            if (--left == 0)
-                loop.quit();
-        });
+        signUps.push_back(
+            {QHostAddress(quint32(0x7f040001 + account)),
+             "/xmlPelinor/userJoin.php?" + signUpQuery(accounts.login(account)).toUtf8()});
     }
-    loop.exec();
+    askAll(service, signUps);
 }
 
 // Where the guesses come from: 127.1.0.1 and on, a new address for each guess when there is no
@@ -141,20 +207,50 @@ struct Addresses {
     }
 };
 
-// The guesses answered, and how many of them were told to wait.
+// The addresses of each account of the flood's own: 127.6.0.1 and on, four for each.
+QHostAddress ownAddress(int account, int nth)
+{
+    return QHostAddress(quint32(0x7f060001 + account * kOwnAddresses + nth));
+}
+
+// The logins answered, how many of them were told to wait, and how many passed.
 struct Tally {
     int answered = 0;
     int slowedDown = 0;
+    int passed = 0;
 };
 
-// Sends wrong passwords one after another on a new connection each, for the next of the accounts
-// and from the next of the addresses, as a guesser spread over many would.
+// A login that a flood sends, as its nth.
+struct Login {
+    QHostAddress from;
+    QString login;
+    QByteArray digest;
+};
+
+using Flood = std::function<Login(int nth)>;
+
+// Wrong passwords for the next of the accounts, from the next of the addresses, as a guesser
+// spread over many would.
+Flood guesses(const Accounts& accounts, const Addresses& addresses)
+{
+    return [=](int nth) { return Login{addresses.of(nth), accounts.login(nth), kWrongDigest}; };
+}
+
+// Logins to the flood's own accounts, each from one of the addresses it logged in from, right and
+// wrong passwords by turns, so that no streak of failures slows them down.
+Login ownLogin(int nth)
+{
+    const int account = nth % kOwnAccounts;
+    const int round = nth / kOwnAccounts;
+    return {ownAddress(account, round % kOwnAddresses), kOwned.login(account),
+            (round / kOwnAddresses) % 2 == 0 ? kDigest : kWrongDigest};
+}
+
+// Sends logins one after another, each on a new connection.
 class Guesser {
 public:
-    Guesser(Service& service, const Accounts& accounts, const Addresses& addresses, int& next,
-            Tally& tally)
-        : service_(QUrl(service.url)), accounts_(accounts), addresses_(addresses), next_(next),
-          tally_(tally)
+    Guesser(Service& service, Flood flood, int& next, Tally& tally)
+        : service_(QUrl(service.url)), flood_(std::move(flood)), next_(next), tally_(tally)
     {
         guess();
     }
@@ -171,35 +267,21 @@ public:
 private:
     void guess()
     {
-        const int nth = next_++;
-        const QByteArray request =
-            "GET /xmlPelinor/loginChk.php?mID=" + accounts_.login(nth).toUtf8() +
-            "&mPW=" + kWrongDigest + " HTTP/1.1\r\nConnection: close\r\n\r\n";
-        auto* socket = new QTcpSocket(&sockets_);
-        if (!socket->bind(addresses_.of(nth)))
-            qFatal("Could not send from a loopback address: %s", qPrintable(socket->errorString()));
-        QObject::connect(socket, &QTcpSocket::connected, socket,
-                         [socket, request] { socket->write(request); });
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
-            socket->deleteLater();
-            const QByteArray answer = socket->readAll();
-            if (!answer.contains("<returnStatus>FAIL"))
-                qFatal("A guess was answered with: %s", answer.constData());
-            ++tally_.answered;
-            tally_.slowedDown += answer.contains(kTooMany);
-            if (!stopped_)
-                guess();
-        });
-        QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [socket] {
-            if (socket->error() != QAbstractSocket::RemoteHostClosedError)
-                qFatal("A guess was not answered: %s", qPrintable(socket->errorString()));
-        });
-        socket->connectToHost(service_.host(), quint16(service_.port()));
+        const Login login = flood_(next_++);
+        sendFrom(sockets_, service_, login.from, loginTarget(login.login, login.digest),
+                 [this](const QByteArray& answer) {
+                     if (!answer.contains("<returnStatus>"))
+                         qFatal("A login was answered with: %s", answer.constData());
+                     ++tally_.answered;
+                     tally_.slowedDown += answer.contains(kTooMany);
+                     tally_.passed += answer.contains("<returnStatus>PASS");
+                     if (!stopped_)
+                         guess();
+                 });
     }
 
     const QUrl service_;
-    const Accounts accounts_;
-    const Addresses addresses_;
+    const Flood flood_;
     int& next_;
     Tally& tally_;
     QObject sockets_;
@@ -244,7 +326,7 @@ void measureLoginFlood(Service& service)
     Tally tally;
     std::deque<Guesser> guessers;
     for (int each = 0; each < kGuessers; ++each)
-        guessers.emplace_back(service, kGuessed, Addresses{}, next, tally);
+        guessers.emplace_back(service, guesses(kGuessed, Addresses{}), next, tally);
     keepServing(500ms);
     const int answeredBefore = tally.answered;
     const double flooded = courseListTime(service, learner);
@@ -259,50 +341,104 @@ void measureLoginFlood(Service& service)
         "≤ 1.5×", flooded <= 1.5 * alone);
 }
 
-// The learner logs in again and again from the address it logged in from before, while fresh
-// accounts are guessed at from many addresses. A login that is refused counts as the app's limit
-// of silence, 15 s, since the learner does not get in.
-void measureLearnerLogins()
-{
-    Service service;
-    signUpLearner(service, "learner");
-    signUpAll(service, kFlooded);
-    service.network.setTransferTimeout(60'000);
+// Logins from 127.0.0.1, timed one after another while a flood goes on, and how the flood was
+// answered meanwhile. A login that is refused counts as the app's limit of silence, 15 s, since
+// the learner does not get in.
+struct TimedLogins {
+    double median = 0;
+    double slowest = 0;
+    size_t count = 0;
+    int refused = 0;
+    Tally flood;
+};
 
+TimedLogins timeLogins(Service& service, const Flood& flood, int connections,
+                       const std::vector<QString>& logins)
+{
+    service.network.setTransferTimeout(60'000);
     int next = 0;
     Tally tally;
     std::deque<Guesser> guessers;
-    for (int each = 0; each < kFloodConnections; ++each)
-        guessers.emplace_back(service, kFlooded, Addresses{kFloodAddresses}, next, tally);
+    for (int each = 0; each < connections; ++each)
+        guessers.emplace_back(service, flood, next, tally);
     keepServing(1s);
     const Tally before = tally;
     std::vector<double> times;
     int refused = 0;
     QElapsedTimer sinceStart;
     sinceStart.start();
-    while (std::ssize(times) < kLearnerLogins &&
-           sinceStart.elapsed() < std::chrono::milliseconds(kLoginsFor).count()) {
+    for (const QString& login : logins) {
+        if (sinceStart.elapsed() >= std::chrono::milliseconds(kLoginsFor).count())
+            break;
         QElapsedTimer clock;
         clock.start();
         const bool passed =
-            service.fetch("loginChk", "mID=learner&mPW=" + kDigest).contains("<userIdx>");
+            service.fetch("loginChk", "mID=" + login + "&mPW=" + kDigest).contains("<userIdx>");
         times.push_back(passed ? double(clock.nsecsElapsed()) / 1e9 : 15);
         refused += !passed;
         keepServing(100ms);
     }
     for (Guesser& guesser : guessers)
         guesser.stop();
-    const double median = percentile(times, 0.5);
-    const double slowest = percentile(times, 1);
+    return {percentile(times, 0.5),
+            percentile(times, 1),
+            times.size(),
+            refused,
+            {tally.answered - before.answered, tally.slowedDown - before.slowedDown,
+             tally.passed - before.passed}};
+}
+
+// The learner logs in again and again from the address it logged in from before, while fresh
+// accounts are guessed at from many addresses.
+void measureLearnerLogins()
+{
+    Service service;
+    signUpLearner(service, "learner");
+    signUpAll(service, kFlooded);
+    const TimedLogins timed =
+        timeLogins(service, guesses(kFlooded, Addresses{kFloodAddresses}), kFloodConnections,
+                   std::vector<QString>(kLearnerLogins, "learner"));
     printRow(QString::asprintf("The learner's login while %d connections from %d addresses send "
                                "wrong passwords for %d fresh accounts",
                                kFloodConnections, kFloodAddresses, kFloodAccounts),
              QString::asprintf("median %.2f s, slowest %.2f s, %zu logins, %d refused (%d wrong "
                                "passwords answered meanwhile, %d of them told to wait)",
-                               median, slowest, times.size(), refused,
-                               tally.answered - before.answered,
-                               tally.slowedDown - before.slowedDown),
-             "median ≤ 1 s, slowest ≤ 3 s", refused == 0 && median <= 1 && slowest <= 3);
+                               timed.median, timed.slowest, timed.count, timed.refused,
+                               timed.flood.answered, timed.flood.slowedDown),
+             "median ≤ 1 s, slowest ≤ 3 s",
+             timed.refused == 0 && timed.median <= 1 && timed.slowest <= 3);
+}
+
+// Learners log in, one after another and once each, from the address that each logged in from
+// before, while a flood logs in to accounts of its own from theirs.
+void measureOwnAccounts()
+{
+    Service service;
+    std::vector<QString> learners;
+    for (int each = 0; each < kLearners; ++each) {
+        learners.push_back(QString("learner%1").arg(each, 2, 10, QChar('0')));
+        signUpLearner(service, learners.back());
+    }
+    signUpAll(service, kOwned);
+    // An ID has one login waiting at a time, so those for one ID are sent far apart.
+    std::vector<Ask> logins;
+    for (int nth = 0; nth < kOwnAddresses; ++nth) {
+        for (int account = 0; account < kOwnAccounts; ++account)
+            logins.push_back(
+                {ownAddress(account, nth), loginTarget(kOwned.login(account), kDigest)});
+    }
+    askAll(service, logins);
+    const TimedLogins timed = timeLogins(service, ownLogin, kOwnConnections, learners);
+    printRow(QString::asprintf("A learner's login from its own address while %d connections send "
+                               "right and wrong passwords by turns for %d accounts, each from the "
+                               "%d addresses it logged in from",
+                               kOwnConnections, kOwnAccounts, kOwnAddresses),
+             QString::asprintf("median %.2f s, slowest %.2f s, %zu learners once each, %d refused "
+                               "(%d logins answered meanwhile, %d passed, %d told to wait)",
+                               timed.median, timed.slowest, timed.count, timed.refused,
+                               timed.flood.answered, timed.flood.passed, timed.flood.slowedDown),
+             "never refused, median ≤ 1 s, slowest ≤ 3 s",
+             timed.refused == 0 && timed.median <= 1 && timed.slowest <= 3);
 }
 
 // A client that asks for the course list again and again without waiting for its answers, and
@@ -425,6 +561,7 @@ void measureService()
     measureEndlessHeaders(service);
     measureLoginFlood(service);
     measureLearnerLogins();
+    measureOwnAccounts();
     measureUnreadAnswers();
 }
 

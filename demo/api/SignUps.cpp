@@ -1,0 +1,36 @@
+#include "api/SignUps.h"
+
+#include <algorithm>
+
+namespace pelinor::service {
+namespace {
+
+// Addresses with all their sign-ups are forgotten once there are this many, or twice as many as
+// were left the last time.
+constexpr qsizetype kRememberedClients = 1000;
+
+} // namespace
+
+SignUps::Duration SignUps::take(const QHostAddress& client)
+{
+    const TimePoint now = clock_();
+    if (allBack_.size() >= pruneAt_) {
+        allBack_.removeIf([now](const auto& entry) { return entry.value() <= now; });
+        pruneAt_ = std::max(kRememberedClients, 2 * allBack_.size());
+    }
+    const auto found = allBack_.constFind(client);
+    const TimePoint then = std::max(found == allBack_.cend() ? now : *found, now) + limits_.each;
+    const Duration beyond = then - now - limits_.atOnce * limits_.each;
+    if (beyond > Duration::zero())
+        return beyond;
+    allBack_.insert(client, then);
+    return Duration::zero();
+}
+
+void SignUps::giveBack(const QHostAddress& client)
+{
+    if (const auto found = allBack_.find(client); found != allBack_.end())
+        *found -= limits_.each;
+}
+
+} // namespace pelinor::service

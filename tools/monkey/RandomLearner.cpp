@@ -280,7 +280,7 @@ void RandomLearner::checkMarks()
     if (data().isPopup || app_.isBusy() || !http().inFlight().empty())
         return;
     const harness::ScriptedService& service = app_.service;
-    for (const auto& [vocaIdx, where, shown] : shownMarks(stage().item(), service)) {
+    for (const auto& [vocaIdx, where, shown] : shownMarks(stage(), service)) {
         const auto held = service.marks.find(vocaIdx);
         if (held == service.marks.end() || service.misinformed.contains(vocaIdx))
             continue;

@@ -3,6 +3,7 @@
 #include "clear/components/DayClearListClip.h"
 #include "common/Data.h"
 #include "runtime/display/ItemTree.h"
+#include "runtime/display/PointerRouter.h"
 #include "runtime/display/TextField.h"
 
 namespace pelinor::monkey {
@@ -26,6 +27,17 @@ bool isShown(const QQuickItem* item)
             return false;
     }
     return true;
+}
+
+// The names of the item and of those it lies in that have one, outermost first.
+QString pathOf(const QQuickItem& item)
+{
+    QStringList names;
+    for (const QQuickItem* each = &item; each; each = each->parentItem()) {
+        if (!each->objectName().isEmpty())
+            names.prepend(each->objectName());
+    }
+    return names.join('/');
 }
 
 QString labelOf(const QQuickItem* item)
@@ -71,30 +83,33 @@ void addDayClear(const QQuickItem& stage, std::vector<ShownMark>& shown)
     }
 }
 
-// The episode's star is for the word of its study record. Its stages each have one, and those
-// out of sight are brought up to date as they come back.
-void addEpisode(const QQuickItem& stage, const harness::ScriptedService& service,
+// The episode's star is for the word of its study record. Its stages each have one, and one that
+// another covers is out of sight.
+void addEpisode(const Stage& stage, const harness::ScriptedService& service,
                 std::vector<ShownMark>& shown)
 {
     const QString vocaIdx = service.recordWords.value(data().logCell);
     if (vocaIdx.isEmpty() || vocaIdx != data().vocaIdx)
         return;
-    for (const QQuickItem* button : named(stage, "scrapBtn")) {
-        if (!isShown(button))
+    for (const QQuickItem* button : named(stage.item(), "scrapBtn")) {
+        const Node* node = Node::of(button);
+        const QPointF middle =
+            node ? button->mapToItem(&stage.item(), node->extent().center()) : QPointF();
+        if (!node || !isShown(button) || &stage.router().nodeAt(middle) != node)
             continue;
         const QString label = labelOf(itemTree::find(*button, u"bg"));
         if (label == "Y" || label == "N")
-            shown.push_back({vocaIdx, "the episode", {label, {}}});
+            shown.push_back({vocaIdx, "the episode's " + pathOf(*button), {label, {}}});
     }
 }
 
 } // namespace
 
-std::vector<ShownMark> shownMarks(const QQuickItem& stage, const harness::ScriptedService& service)
+std::vector<ShownMark> shownMarks(const Stage& stage, const harness::ScriptedService& service)
 {
     std::vector<ShownMark> shown;
-    addCarousel(stage, shown);
-    addDayClear(stage, shown);
+    addCarousel(stage.item(), shown);
+    addDayClear(stage.item(), shown);
     addEpisode(stage, service, shown);
     return shown;
 }

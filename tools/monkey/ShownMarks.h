@@ -2,9 +2,8 @@
 // of the word cards, of the day-clear rows and of an episode, and the tabs under the cards.
 #pragma once
 
+#include "runtime/display/Stage.h"
 #include "support/ScriptedService.h"
-
-#include <QQuickItem>
 
 namespace pelinor::monkey {
 
@@ -14,6 +13,6 @@ struct ShownMark {
     harness::WordMarks marks; // Empty where the screen does not show it.
 };
 
-std::vector<ShownMark> shownMarks(const QQuickItem& stage, const harness::ScriptedService& service);
+std::vector<ShownMark> shownMarks(const Stage& stage, const harness::ScriptedService& service);
 
 } // namespace pelinor::monkey

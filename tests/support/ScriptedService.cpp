@@ -232,9 +232,7 @@ void ScriptedService::noteWhatIsTold(const Exchange& exchange)
             (elementText(told, "isScraped") == "Y") == (held->second.isScraped == "Y");
         const bool isStatusTrue =
             !told.contains("<status>") || elementText(told, "status") == held->second.status;
-        if (isScrapTrue && isStatusTrue)
-            misinformed.erase(vocaIdx);
-        else
+        if (!isScrapTrue || !isStatusTrue)
             misinformed.insert(vocaIdx);
     };
     if (exchange.request.name == "url_wordInfo") {

@@ -96,8 +96,9 @@ public:
     bool keepsMarks = false;
     std::map<QString, WordMarks> marks;  // By vocaIdx.
     QHash<QString, QString> recordWords; // The vocaIdx of each logCellSubIdx.
-    // The words whose marks the app was last told otherwise than the service holds them, because a
-    // reply was changed on its way. A mark request for the word clears it.
+    // The words whose marks the app has been told otherwise than the service holds them, because a
+    // reply was changed on its way. A later true reply need not mend what a screen shows, since a
+    // screen may keep the words it first read; a mark request for the word clears it.
     std::set<QString> misinformed;
 
 private:

@@ -54,6 +54,8 @@ void RandomLearner::run(int actions)
         saboteur_.faultRate = dice_.pick(std::array{0., 0.03, 0.1, 0.3});
         patience_ = dice_.pick(std::array{0., 0.8, 0.97, 0.99});
         const int spellEnd = std::min(actions, actionsDone_ + 30 + dice_.below(300));
+        // No screen of words is left from before, so whatever the app was told wrongly is gone.
+        app_.service.misinformed.clear();
         saboteur_.stirMarks(dice_);
         if (isHome() && dice_.chance(0.6))
             takeAShortCut();

@@ -23,6 +23,8 @@ const QStringList kStages{"EpisodeCard", "EpisodeSummary", "CrusherGame", "Slide
 const QStringList kThingsToType{"haneul", "a", "01012345678", "하늘", "a b&c=%", "'\"\\", "😀"};
 const QStringList kSignUpIds{"haneul", "byeol_01", "dal-9", "namu22"};
 constexpr size_t kHistoryLength = 40;
+const QStringList kMovieBehaviours{"plays",     "missing", "unreachable", "silent",
+                                   "cut short", "garbled", "stalls",      "away"};
 
 } // namespace
 
@@ -158,14 +160,19 @@ void RandomLearner::tapSomething()
 
 void RandomLearner::troubleTheMovieServer()
 {
-    note("the service catches up");
     app_.service.releaseAll();
     const bool isFaulty = dice_.chance(2 * saboteur_.faultRate);
     const auto behaviour =
         isFaulty ? Movies::Behaviour(dice_.below(Movies::Away + 1)) : Movies::Plays;
+    const double share = dice_.between(0.05, 0.95);
+    const Time backAt = app_.clock.moment + toTime(Duration(dice_.between(500, 25000)));
+    note(QString("the service catches up; the movie server: %1, share %2, back at %3 s")
+             .arg(kMovieBehaviours[behaviour])
+             .arg(share, 0, 'f', 2)
+             .arg(double(backAt.count()) / 1e6, 0, 'f', 1));
     app_.movies.behaviour = behaviour;
-    app_.movies.share = dice_.between(0.05, 0.95);
-    app_.movies.setBackAt(app_.clock.moment + toTime(Duration(dice_.between(500, 25000))));
+    app_.movies.share = share;
+    app_.movies.setBackAt(backAt);
 }
 
 void RandomLearner::turnTheWheel()
@@ -214,12 +221,18 @@ void RandomLearner::typeSomething()
 {
     if (app_.screen() == Data::CONTENT_JOIN && dice_.chance(0.3))
         return fillInTheSignUpForm();
+    if (dice_.chance(0.25)) {
+        const auto [key, name] = dice_.pick(
+            std::array{std::pair(Qt::Key_Tab, "Tab"), std::pair(Qt::Key_Return, "Return"),
+                       std::pair(Qt::Key_Backspace, "Backspace"),
+                       std::pair(Qt::Key_Escape, "Escape"), std::pair(Qt::Key_Escape, "Escape"),
+                       std::pair(Qt::Key_Left, "Left"), std::pair(Qt::Key_Right, "Right"),
+                       std::pair(Qt::Key_Up, "Up"), std::pair(Qt::Key_Down, "Down")});
+        note(QString("press %1").arg(name));
+        return app_.pressKey(key);
+    }
     note("type");
-    if (dice_.chance(0.25))
-        app_.pressKey(dice_.pick(std::array{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backspace,
-                                            Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Left,
-                                            Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}));
-    else if (dice_.chance(0.2))
+    if (dice_.chance(0.2))
         app_.compose("한", "ㄱ");
     else
         app_.type(dice_.pick(kThingsToType));

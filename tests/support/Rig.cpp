@@ -111,6 +111,7 @@ void Rig::restartRuntime()
 {
     runtime_.reset();
     clock.moment = {};
+    movies.passTime(clock.moment);
     isDown_ = false;
     runtime_.emplace(
         Platform{clock, device, std::cref(connectMovie), false, "StandInWebPage", true});
@@ -164,6 +165,7 @@ void Rig::advance(Duration length)
     settle();
     while (clock.moment < end) {
         clock.moment = std::min(end, clock.alarm.value_or(end));
+        movies.passTime(clock.moment);
         settle();
     }
 }

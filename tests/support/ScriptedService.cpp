@@ -50,6 +50,36 @@ HttpResponse contentFile(const QString& path)
     return path.endsWith(".mp3") ? fixture("media/word.mp3") : HttpResponse({}, 404);
 }
 
+const QStringList kMarkedReads{"url_selectWord", "url_dayClear", "url_wordInfo"};
+
+const QRegularExpression& wordElement()
+{
+    static const QRegularExpression word(R"(<word>.*?</word>)",
+                                         QRegularExpression::DotMatchesEverythingOption);
+    return word;
+}
+
+QString elementText(const QString& xml, const QString& name)
+{
+    const QRegularExpression pattern(QString("<%1>([^<]*)</%1>").arg(name));
+    return pattern.match(xml).captured(1).trimmed();
+}
+
+// Fills in what the service holds, and takes from the reply what it has not said yet.
+void applyMarks(QString& xml, WordMarks& held)
+{
+    for (auto [name, value] :
+         {std::pair("isScraped", &held.isScraped), std::pair("status", &held.status)}) {
+        const QRegularExpression pattern(QString("<%1>[^<]*</%1>").arg(name));
+        if (!xml.contains(pattern))
+            continue;
+        if (value->isEmpty())
+            *value = elementText(xml, name);
+        else
+            xml.replace(pattern, QString("<%1>%2</%1>").arg(name, *value));
+    }
+}
+
 // What Qt puts into the request line.
 bool isOpen(const QPointer<QTcpSocket>& socket)
 {
@@ -117,12 +147,100 @@ void ScriptedService::receive(QTcpSocket& socket, const QByteArray& head)
     Exchange exchange{&socket, request, script ? script(request) : defaultResponse(request)};
     if (exchange.response.body.startsWith('<'))
         exchange.response.body.replace("{base}", url().toUtf8());
+    if (keepsMarks && name == "url_scrapAct")
+        misinformed.erase(request.value("vocaIdx")); // What the app shows is now its own doing.
+    if (keepsMarks)
+        answerWithMarks(request, exchange.response);
     if (tamper)
         tamper(request, exchange.response);
+    if (keepsMarks && exchange.response.status < 400)
+        takeMarks(request);
     if (exchange.response.isHeld || holds_.contains(name))
         held_.push_back(std::move(exchange));
     else
         send(exchange);
+}
+
+void ScriptedService::answerWithMarks(const HttpRequest& request, HttpResponse& response)
+{
+    QString xml = QString::fromUtf8(response.body);
+    if (request.name == "url_selectWord" || request.name == "url_selectWordKnown") {
+        for (const QRegularExpressionMatch& word : wordElement().globalMatch(xml))
+            dayWords_[elementText(word.captured(), "wordSeq").toInt()] =
+                elementText(word.captured(), "vocaIdx");
+    }
+    if (!kMarkedReads.contains(request.name) || response.status >= 400)
+        return;
+    if (request.name == "url_wordInfo") {
+        const QString vocaIdx = elementText(xml, "vocaIdx");
+        recordWords[elementText(xml, "logCellSubIdx")] = vocaIdx;
+        applyMarks(xml, marks[vocaIdx]);
+    } else {
+        QString answered;
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& word : wordElement().globalMatch(xml)) {
+            QString element = word.captured();
+            applyMarks(element, marks[elementText(element, "vocaIdx")]);
+            answered += xml.mid(from, word.capturedStart() - from) + element;
+            from = word.capturedEnd();
+        }
+        xml = answered + xml.mid(from);
+    }
+    response.body = xml.toUtf8();
+}
+
+void ScriptedService::takeMarks(const HttpRequest& request)
+{
+    const auto study = [this](const QString& vocaIdx, const QString& status) {
+        if (vocaIdx.isEmpty() || marks[vocaIdx].status == "clear")
+            return false;
+        marks[vocaIdx].status = status;
+        return true;
+    };
+    if (request.name == "url_scrapAct") {
+        marks[request.value("vocaIdx")].isScraped = request.value("isScraped");
+    } else if (request.name == "url_knowWordAct") {
+        const QString known = request.value("kwStr");
+        for (int index = 0; index < known.size(); ++index) {
+            if (known[index] == '1' && study(dayWords_.value(index + 1), "clear"))
+                marks[dayWords_.value(index + 1)].isScraped = "N"; // Memorised.
+        }
+    } else if (request.name == "url_skipAct") {
+        study(recordWords.value(request.value("logCellSubIdx")), "skipped");
+    } else if (request.name == "url_wordSummary") {
+        study(recordWords.value(request.value("logCellSubIdx")), "clear");
+    } else if (request.name == "url_resetAct") {
+        marks.clear();
+        misinformed.clear();
+    }
+}
+
+// Compares the marks in a reply as it goes out with those that the service holds.
+void ScriptedService::noteWhatIsTold(const Exchange& exchange)
+{
+    const HttpResponse& response = exchange.response;
+    if (!kMarkedReads.contains(exchange.request.name) || response.status >= 400 ||
+        response.isCutShort)
+        return;
+    const QString xml = QString::fromUtf8(response.body);
+    const auto note = [this](const QString& told) {
+        const QString vocaIdx = elementText(told, "vocaIdx");
+        const auto held = marks.find(vocaIdx);
+        if (held == marks.end())
+            return;
+        const bool isScrapTrue =
+            (elementText(told, "isScraped") == "Y") == (held->second.isScraped == "Y");
+        const bool isStatusTrue =
+            !told.contains("<status>") || elementText(told, "status") == held->second.status;
+        if (!isScrapTrue || !isStatusTrue)
+            misinformed.insert(vocaIdx);
+    };
+    if (exchange.request.name == "url_wordInfo") {
+        note(xml);
+    } else {
+        for (const QRegularExpressionMatch& word : wordElement().globalMatch(xml))
+            note(word.captured());
+    }
 }
 
 void ScriptedService::sendHead(const Exchange& exchange)
@@ -139,6 +257,8 @@ void ScriptedService::send(const Exchange& exchange)
 {
     if (!isOpen(exchange.socket))
         return;
+    if (keepsMarks)
+        noteWhatIsTold(exchange);
     sendHead(exchange);
     const HttpResponse& response = exchange.response;
     if (response.isTrickled) {

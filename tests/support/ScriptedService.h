@@ -17,6 +17,8 @@
 #include <QUrlQuery>
 
 #include <functional>
+#include <map>
+#include <set>
 
 namespace pelinor::harness {
 
@@ -40,6 +42,13 @@ struct HttpResponse {
     bool isHeld = false;     // Not sent until release().
     bool isTrickled = false; // The body comes a piece at each trickle().
     qsizetype piece = 1;
+};
+
+// What the service holds for a word: its scrap, "Y" or "N", and its study, yet, skipped or clear.
+// Empty where the service has not said.
+struct WordMarks {
+    QString isScraped;
+    QString status;
 };
 
 class ScriptedService {
@@ -80,6 +89,18 @@ public:
     // May change any response just before it is sent.
     std::function<void(const HttpRequest&, HttpResponse&)> tamper;
 
+    // Off until a test sets it. The service then takes the marks of the requests that change a
+    // word's scrap or study, unless it fails them (a status of 400 or more), and answers the day's
+    // words and the word's record with what it holds. A word's marks begin as its first reply has
+    // them, and its record is known by the record's id.
+    bool keepsMarks = false;
+    std::map<QString, WordMarks> marks;  // By vocaIdx.
+    QHash<QString, QString> recordWords; // The vocaIdx of each logCellSubIdx.
+    // The words whose marks the app has been told otherwise than the service holds them, because a
+    // reply was changed on its way. A later true reply need not mend what a screen shows, since a
+    // screen may keep the words it first read; a mark request for the word clears it.
+    std::set<QString> misinformed;
+
 private:
     struct Exchange {
         QPointer<QTcpSocket> socket;
@@ -92,6 +113,9 @@ private:
     void receive(QTcpSocket& socket, const QByteArray& head);
     void send(const Exchange& exchange);
     static void sendHead(const Exchange& exchange);
+    void answerWithMarks(const HttpRequest& request, HttpResponse& response);
+    void takeMarks(const HttpRequest& request);
+    void noteWhatIsTold(const Exchange& exchange);
 
     QTcpServer server_;
     QHash<QString, Script> scripts_;
@@ -99,6 +123,7 @@ private:
     std::vector<Exchange> held_;
     std::vector<Exchange> trickling_;
     std::vector<Exchange> breaking_;
+    QHash<int, QString> dayWords_; // The vocaIdx of each wordSeq.
 };
 
 } // namespace pelinor::harness

@@ -20,11 +20,42 @@ void FakeDevice::requestStoragePermission(Object& owner, std::function<void(bool
     owner.after(0s, [this, done = std::move(done)] { done(permission != Refused); });
 }
 
+class FakeMovieServer::StallingStream final : public ByteStream {
+public:
+    StallingStream(FakeMovieServer& server, QByteArray movie, std::stop_token stop)
+        : server_(server), movie_(std::move(movie)),
+          stallAt_(qsizetype(double(movie_.size()) * server.share)), stop_(std::move(stop))
+    {
+    }
+
+    int read(std::span<unsigned char> buffer) override
+    {
+        if (position_ == stallAt_ && !std::exchange(hasStalled_, true) &&
+            !server_.waitUntilBack(stop_))
+            return 0;
+        const qsizetype end = position_ < stallAt_ ? stallAt_ : movie_.size();
+        const qsizetype count = std::min<qsizetype>(std::ssize(buffer), end - position_);
+        std::copy_n(movie_.constData() + position_, count, buffer.begin());
+        position_ += count;
+        return int(count);
+    }
+
+private:
+    FakeMovieServer& server_;
+    QByteArray movie_;
+    qsizetype stallAt_;
+    std::stop_token stop_;
+    qsizetype position_ = 0;
+    bool hasStalled_ = false;
+};
+
 MovieConnection FakeMovieServer::connect(const MovieAddress& address, std::stop_token stop)
 {
+    bool isBackNow = false;
     {
         const std::scoped_lock lock(mutex_);
         requested_ << address.name;
+        isBackNow = isBack();
     }
     QByteArray movie = flv;
     switch (address.name.contains("missing") ? Missing : behaviour.load()) {
@@ -42,8 +73,17 @@ MovieConnection FakeMovieServer::connect(const MovieAddress& address, std::stop_
     }
     case Unreachable:
         return {MovieConnection::Unreachable};
+    case Away:
+        if (!isBackNow)
+            return {MovieConnection::Unreachable};
+        break;
+    case Stalls:
+        if (!isBackNow)
+            return {MovieConnection::Open,
+                    std::make_unique<StallingStream>(*this, movie, std::move(stop))};
+        break;
     case CutShort:
-        movie.truncate(movie.size() / 2);
+        movie.truncate(qsizetype(double(movie.size()) * share));
         break;
     case Garbled:
         for (qsizetype i = 400; i < movie.size(); i += 211)
@@ -53,6 +93,51 @@ MovieConnection FakeMovieServer::connect(const MovieAddress& address, std::stop_
         break;
     }
     return {MovieConnection::Open, streamOf(movie)};
+}
+
+void FakeMovieServer::setBackAt(Time moment)
+{
+    const std::scoped_lock lock(mutex_);
+    backAt_ = moment;
+}
+
+// Releases the stalled connections on the rig's thread, so that the rig sees them busy again
+// before it looks.
+void FakeMovieServer::passTime(Time now)
+{
+    const std::scoped_lock lock(mutex_);
+    now_ = now;
+    if (!isBack())
+        return;
+    for (Waiter* waiter : std::exchange(waiters_, {})) {
+        waiter->isReleased = true;
+        --silent_;
+    }
+    released_.notify_all();
+}
+
+bool FakeMovieServer::waitUntilBack(const std::stop_token& stop)
+{
+    Waiter waiter;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (isBack())
+            return true;
+        waiters_.push_back(&waiter);
+        ++silent_;
+    }
+    // Made outside the lock, since a stop already requested runs it at once.
+    const std::stop_callback onStop(stop, [this, &waiter] {
+        const std::scoped_lock lock(mutex_);
+        if (!std::exchange(waiter.isReleased, true)) {
+            waiters_.remove(&waiter);
+            --silent_;
+        }
+        released_.notify_all();
+    });
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&waiter] { return waiter.isReleased; });
+    return !stop.stop_requested();
 }
 
 QStringList FakeMovieServer::requested() const

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <condition_variable>
+#include <list>
 #include <mutex>
 
 namespace pelinor::harness {
@@ -73,21 +75,49 @@ private:
 };
 
 // Serves the same three-second movie under every name, unless the name contains "missing".
+// Its time is the rig's clock, which the rig passes on as it moves.
 class FakeMovieServer {
 public:
-    enum Behaviour { Plays, Missing, Unreachable, Silent, CutShort, Garbled };
+    enum Behaviour {
+        Plays,
+        Missing,
+        Unreachable,
+        Silent,
+        CutShort, // Breaks off after the first `share` of the movie.
+        Garbled,
+        Stalls, // Sends the first `share`, then nothing more until `backAt`, then the rest.
+        Away,   // Refuses every connection until `backAt`, and plays after.
+    };
 
     MovieConnection connect(const MovieAddress& address, std::stop_token stop);
     QStringList requested() const;
+    // The connections that wait for a stop or for the clock, which the rig does not wait for.
     int silentConnections() const { return silent_; }
 
+    void setBackAt(Time moment);
+    void passTime(Time now);
+
     std::atomic<Behaviour> behaviour = Plays;
+    std::atomic<double> share = 0.5;
     QByteArray flv = fixture("media/movie.flv"); // Replace it before anything plays.
 
 private:
+    class StallingStream;
+    struct Waiter {
+        bool isReleased = false;
+    };
+
+    bool isBack() const { return now_ >= backAt_; }
+    // False if the stop came first.
+    bool waitUntilBack(const std::stop_token& stop);
+
     mutable std::mutex mutex_;
+    std::condition_variable released_;
+    std::list<Waiter*> waiters_;
     QStringList requested_;
     std::atomic<int> silent_ = 0;
+    Time now_{};
+    Time backAt_{};
 };
 
 } // namespace pelinor::harness

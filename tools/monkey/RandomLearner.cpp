@@ -1,7 +1,9 @@
 #include "RandomLearner.h"
 
+#include "ShownMarks.h"
 #include "runtime/display/ItemTree.h"
 #include "runtime/display/PointerRouter.h"
+#include "runtime/net/Http.h"
 #include "utils/KovUtil.h"
 
 #include <QQuickWindow>
@@ -19,6 +21,10 @@ const QStringList kStages{"EpisodeCard", "EpisodeSummary", "CrusherGame", "Slide
                           "SpinnerGame", "SequencerGame",  "BossGame",    "BossGameClearContainer",
                           "LevelUpPopup"};
 const QStringList kThingsToType{"haneul", "a", "01012345678", "하늘", "a b&c=%", "'\"\\", "😀"};
+const QStringList kSignUpIds{"haneul", "byeol_01", "dal-9", "namu22"};
+constexpr size_t kHistoryLength = 40;
+const QStringList kMovieBehaviours{"plays",     "missing", "unreachable", "silent",
+                                   "cut short", "garbled", "stalls",      "away"};
 
 } // namespace
 
@@ -26,6 +32,17 @@ RandomLearner::RandomLearner(quint32 seed, bool isVerbose)
     : dice_(seed), saboteur_(app_.service, seed), isVerbose_(isVerbose)
 {
     KovUtil::seed(seed);
+    app_.service.keepsMarks = true;
+    // An ID is taken once it has signed up.
+    app_.service.on("url_userJoin", [this](const harness::HttpRequest& request) {
+        const QString id = request.value("mId");
+        if (takenIds_.contains(id))
+            return harness::HttpResponse(
+                "<reply><returnStatus>FAIL</returnStatus>"
+                "<errorMsg>이미 사용 중인 아이디입니다.</errorMsg></reply>");
+        takenIds_ << id;
+        return harness::HttpResponse("<reply><returnStatus>PASS</returnStatus></reply>");
+    });
     // A short, small movie leaves more of the run for what follows it.
     QFile sample(":/video/sample.flv");
     sample.open(QIODevice::ReadOnly);
@@ -39,6 +56,9 @@ void RandomLearner::run(int actions)
         saboteur_.faultRate = dice_.pick(std::array{0., 0.03, 0.1, 0.3});
         patience_ = dice_.pick(std::array{0., 0.8, 0.97, 0.99});
         const int spellEnd = std::min(actions, actionsDone_ + 30 + dice_.below(300));
+        // No screen of words is left from before, so whatever the app was told wrongly is gone.
+        app_.service.misinformed.clear();
+        saboteur_.stirMarks(dice_);
         if (isHome() && dice_.chance(0.6))
             takeAShortCut();
         while (actionsDone_ < spellEnd)
@@ -67,11 +87,25 @@ void RandomLearner::takeAShortCut()
 
 void RandomLearner::note(const QString& action)
 {
+    const QString line =
+        QString("%1 %2 %3: %4")
+            .arg(actionsDone_)
+            .arg(QLatin1String(app_.screen()), QLatin1String(app_.dialog()), action);
     if (isVerbose_)
-        std::printf("%d %s %s: %s\n", actionsDone_, QByteArray(app_.screen().data()).constData(),
-                    QByteArray(app_.dialog().data()).constData(), qUtf8Printable(action));
+        std::printf("%s\n", qUtf8Printable(line));
+    history_.push_back(line);
+    if (history_.size() > kHistoryLength)
+        history_.pop_front();
     if (const QStringList warnings = harness::Process::takeQmlWarnings(); !warnings.isEmpty())
         throw std::runtime_error(warnings.first().toStdString());
+}
+
+void RandomLearner::fail(const QString& problem) const
+{
+    QString report = problem + "\nThe latest actions:";
+    for (const QString& line : history_)
+        report += "\n  " + line;
+    throw std::runtime_error(report.toStdString());
 }
 
 void RandomLearner::act()
@@ -86,25 +120,23 @@ void RandomLearner::act()
     // A patient learner keeps their hands off the movie, which any tap would pause.
     const bool isWatching = app_.sounding().join("").contains("mp4:") && dice_.chance(patience_);
     const int roll = isWatching ? 99 : dice_.below(100);
-    if (roll < 45) {
+    if (roll < 43) {
         tapSomething();
-    } else if (roll < 55) {
+    } else if (roll < 52) {
         tap({"anywhere", anywhere()});
-    } else if (roll < 63) {
+    } else if (roll < 60) {
         note("drag");
         const QPointF from = anywhere();
         const QPointF to = anywhere();
         app_.drag(from, to, Duration(dice_.between(10, 120)));
+    } else if (roll < 63) {
+        turnTheWheel();
     } else if (roll < 68) {
         typeSomething();
     } else if (roll < 71) {
         meddleWithTheWindow();
     } else if (roll < 75) {
-        note("the service catches up");
-        app_.service.releaseAll();
-        const bool isFaulty = dice_.chance(2 * saboteur_.faultRate);
-        app_.movies.behaviour =
-            isFaulty ? Movies::Behaviour(dice_.below(Movies::Garbled + 1)) : Movies::Plays;
+        troubleTheMovieServer();
     } else {
         note("wait");
         app_.advance(Duration(dice_.between(1, dice_.chance(0.002) ? 16000 : 700)));
@@ -126,12 +158,81 @@ void RandomLearner::tapSomething()
     }
 }
 
+void RandomLearner::troubleTheMovieServer()
+{
+    app_.service.releaseAll();
+    const bool isFaulty = dice_.chance(2 * saboteur_.faultRate);
+    const auto behaviour =
+        isFaulty ? Movies::Behaviour(dice_.below(Movies::Away + 1)) : Movies::Plays;
+    const double share = dice_.between(0.05, 0.95);
+    const Time backAt = app_.clock.moment + toTime(Duration(dice_.between(500, 25000)));
+    note(QString("the service catches up; the movie server: %1, share %2, back at %3 s")
+             .arg(kMovieBehaviours[behaviour])
+             .arg(share, 0, 'f', 2)
+             .arg(double(backAt.count()) / 1e6, 0, 'f', 1));
+    app_.movies.behaviour = behaviour;
+    app_.movies.share = share;
+    app_.movies.setBackAt(backAt);
+}
+
+void RandomLearner::turnTheWheel()
+{
+    const std::vector<Target> targets = reachableTargets();
+    const Target target =
+        targets.empty() || dice_.chance(0.3) ? Target{"anywhere", anywhere()} : dice_.pick(targets);
+    const int notches = dice_.pick(std::array{-5, -2, -1, 1, 2, 5});
+    note(QString("turn the wheel %1 over %2 at %3, %4")
+             .arg(notches)
+             .arg(target.name)
+             .arg(target.place.x())
+             .arg(target.place.y()));
+    app_.turnWheel(target.place, notches);
+}
+
+// Every field as its checks want it, so that the service gets to answer.
+void RandomLearner::fillInTheSignUpForm()
+{
+    note("fill in the sign-up form");
+    const QString id = dice_.pick(kSignUpIds);
+    const std::pair<const char*, QString> fields[]{
+        {"idText", id},
+        {"nameText", dice_.pick(std::array{"하늘", "Byeol"})},
+        {"pwText", "secret1"},
+        {"pwText2", "secret1"},
+        {"telText", dice_.pick(std::array{"01012345678", "0212345678"})},
+    };
+    for (const auto& [field, text] : fields) {
+        if (!app_.shows(field) || data().isPopup)
+            return;
+        app_.tap(field);
+        app_.type(text);
+    }
+    for (const char* toggle : {"btn0", "btn1"}) {
+        if (app_.shows(toggle) && app_.frame(toggle) != 2 && !data().isPopup)
+            app_.tap(toggle);
+    }
+    if (app_.shows("joinBtn") && !data().isPopup && dice_.chance(0.7)) {
+        note("tap joinBtn as " + id);
+        app_.tap("joinBtn");
+    }
+}
+
 void RandomLearner::typeSomething()
 {
+    if (app_.screen() == Data::CONTENT_JOIN && dice_.chance(0.3))
+        return fillInTheSignUpForm();
+    if (dice_.chance(0.25)) {
+        const auto [key, name] = dice_.pick(
+            std::array{std::pair(Qt::Key_Tab, "Tab"), std::pair(Qt::Key_Return, "Return"),
+                       std::pair(Qt::Key_Backspace, "Backspace"),
+                       std::pair(Qt::Key_Escape, "Escape"), std::pair(Qt::Key_Escape, "Escape"),
+                       std::pair(Qt::Key_Left, "Left"), std::pair(Qt::Key_Right, "Right"),
+                       std::pair(Qt::Key_Up, "Up"), std::pair(Qt::Key_Down, "Down")});
+        note(QString("press %1").arg(name));
+        return app_.pressKey(key);
+    }
     note("type");
     if (dice_.chance(0.2))
-        app_.pressKey(dice_.pick(std::array{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backspace}));
-    else if (dice_.chance(0.2))
         app_.compose("한", "ㄱ");
     else
         app_.type(dice_.pick(kThingsToType));
@@ -145,6 +246,14 @@ void RandomLearner::meddleWithTheWindow()
     } else if (dice_.chance(0.02)) {
         note("resize");
         app_.resizeWindow(dice_.pick(std::array{QSize(1136, 640), QSize(800, 600)}));
+    } else if (dice_.chance(0.4)) {
+        note("another window takes the focus");
+        app_.focusElsewhere();
+        app_.advance(Duration(dice_.between(0, 3000)));
+        app_.service.releaseAll();
+        app_.settle();
+        note("the focus comes back");
+        app_.focusBack();
     } else {
         note("minimise");
         app_.minimise();
@@ -171,12 +280,33 @@ void RandomLearner::findTheWayHome()
     constexpr int kMostSteps = 80;
     for (int step = 0; step < kMostSteps; ++step) {
         app_.advance(400ms);
+        checkMarks();
         if (isHome())
             return;
         tap(wayOut());
     }
-    throw std::runtime_error("No way back from " + QString(app_.screen()).toStdString() + ": " +
-                             app_.texts().join(" | ").toStdString());
+    fail("No way back from " + QString(app_.screen()) + ": " + app_.texts().join(" | "));
+}
+
+// Once the app is at rest and asks nothing, any word that it shows must bear the marks that the
+// service holds, unless the service's last word on it was changed on the way.
+void RandomLearner::checkMarks()
+{
+    if (data().isPopup || app_.isBusy() || !http().inFlight().empty())
+        return;
+    const harness::ScriptedService& service = app_.service;
+    for (const auto& [vocaIdx, where, shown] : shownMarks(stage(), service)) {
+        const auto held = service.marks.find(vocaIdx);
+        if (held == service.marks.end() || service.misinformed.contains(vocaIdx))
+            continue;
+        const auto compare = [&](const char* mark, const QString& onScreen, const QString& kept) {
+            if (!onScreen.isEmpty() && !kept.isEmpty() && onScreen != kept)
+                fail(QString("Word %1 shows %2 %3 in %4, but the service holds %5")
+                         .arg(vocaIdx, mark, onScreen, where, kept));
+        };
+        compare("isScraped", shown.isScraped, held->second.isScraped);
+        compare("status", shown.status, held->second.status);
+    }
 }
 
 // Failing a button, a tap beside the fields brings back a form that has slid up for typing.

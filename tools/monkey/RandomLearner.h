@@ -1,10 +1,14 @@
-// A learner who taps, drags, types, minimises and waits at random, in spells. After each spell the
-// faults stop, and plain taps must lead back to the course-group list.
+// A learner who taps, drags, turns the wheel, types, presses keys, minimises, leaves the window and
+// waits at random, in spells. After each spell the faults stop, and plain taps must lead back to
+// the course-group list; on the way, every word that a screen shows must bear the marks that the
+// service holds for it.
 #pragma once
 
 #include "Dice.h"
 #include "Saboteur.h"
 #include "support/App.h"
+
+#include <deque>
 
 namespace pelinor::monkey {
 
@@ -12,7 +16,8 @@ class RandomLearner {
 public:
     RandomLearner(quint32 seed, bool isVerbose);
 
-    // Throws when the learner is stuck or the art warns.
+    // Throws when the learner is stuck, a screen shows a mark that the service does not hold, or
+    // the art warns.
     void run(int actions);
 
     int actionsDone() const { return actionsDone_; }
@@ -31,7 +36,11 @@ private:
     void act();
     void tapSomething();
     void typeSomething();
+    void fillInTheSignUpForm();
+    void turnTheWheel();
     void meddleWithTheWindow();
+    void troubleTheMovieServer();
+    void checkMarks();
     void findTheWayHome();
     bool isHome() const;
     Target wayOut() const;
@@ -39,6 +48,7 @@ private:
     std::vector<Target> reachableTargets() const;
     QPointF anywhere();
     void note(const QString& action);
+    [[noreturn]] void fail(const QString& problem) const;
 
     harness::App app_;
     Dice dice_;
@@ -47,6 +57,8 @@ private:
     double patience_ = 0; // How likely the learner is to pass over a button that leads away.
     int actionsDone_ = 0;
     std::map<QString, int> seen_;
+    std::deque<QString> history_; // The latest actions.
+    QStringList takenIds_{"haneul"};
 };
 
 } // namespace pelinor::monkey

@@ -48,7 +48,6 @@ const std::vector<Variation> kVariations{
     {"url_setUp", "speedMiniGame", {"0", "2"}},
     {"url_selectDay", "status", {"studying"}},
     {"url_selectDay", "dayProgress", {"0"}},
-    {"url_selectWord", "status", {"clear", "skipped"}},
     {"url_wordInfo", "miniGame", {"slider", "spinner", "sequencer"}},
     {"url_wordInfo", "expression", {"a", "go", "look it up", "it's 9 o'clock"}},
     {"url_wordSummary", "isPromoted", {"Y", "N"}},
@@ -111,9 +110,19 @@ QByteArray flipBytes(const QByteArray& body, const QByteArray& origin, Dice& dic
 } // namespace
 
 Saboteur::Saboteur(harness::ScriptedService& service, quint32 seed)
-    : seed_(seed), origin_(service.url().toUtf8() + '/')
+    : service_(service), seed_(seed), origin_(service.url().toUtf8() + '/')
 {
     service.tamper = std::bind_front(&Saboteur::tamper, this);
+}
+
+void Saboteur::stirMarks(Dice& dice)
+{
+    for (auto& [vocaIdx, marks] : service_.marks) {
+        if (dice.chance(0.3))
+            marks.status = dice.pick(std::array{"yet", "skipped", "clear"});
+        if (dice.chance(0.2))
+            marks.isScraped = marks.isScraped == "Y" ? "N" : "Y";
+    }
 }
 
 void Saboteur::tamper(const harness::HttpRequest& request, harness::HttpResponse& response)

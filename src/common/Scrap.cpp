@@ -9,7 +9,9 @@ QString toggleScrap(const QString& vocaIdx, const QString& isScraped)
     data().isScraped = isScraped == "Y" ? "N" : "Y";
     data().vocaIdx = vocaIdx;
     xmlLoader().mark(Data::ACT_SCRAP, vocaIdx);
-    return data().isScraped;
+    const QString isScrapedNow = data().isScraped;
+    Scraps::getInstance().dispatch(Scraps::TOGGLED, vocaIdx, isScrapedNow);
+    return isScrapedNow;
 }
 
 void moveWord(const QString& vocaIdx, const QString& isScraped)

@@ -1,12 +1,23 @@
 // Scrapping a word, wherever the learner does it.
 #pragma once
 
+#include "runtime/core/Singleton.h"
+
 #include <QString>
 
 namespace pelinor {
 
-// Sends the opposite of `isScraped` ("Y" or "N") for the word, and returns that, for a star that
-// shows it at once: a failure that loses it has it sent again at the network dialog's retry.
+// Tells every star when the learner scraps a word or takes it back, so that the stars of one word
+// agree, however many stages have one up.
+class Scraps : public Object, public Singleton<Scraps> {
+public:
+    // The word's vocaIdx and its mark now, "Y" or "N".
+    static constexpr Event<QString, QString> TOGGLED{"TOGGLED"};
+};
+
+// Sends the opposite of `isScraped` ("Y" or "N") for the word, tells the stars, and returns that.
+// The star shows it at once, so a failure that loses it has it sent again at the network dialog's
+// retry.
 QString toggleScrap(const QString& vocaIdx, const QString& isScraped);
 
 // Puts the word on the scrapped list ("Y") or the memorised one ("N"), for a list that is read

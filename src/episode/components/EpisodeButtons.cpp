@@ -10,8 +10,13 @@ void wireScrapButton(Node& stage)
     KovBtn& button = stage.child<KovBtn>("scrapBtn");
     Clip& mark = button.child("bg");
     mark.gotoFrame(data().isScraped);
-    button.withPressTween().onClickWithSound(
-        [&mark] { mark.gotoFrame(toggleScrap(data().vocaIdx, data().isScraped)); });
+    // Another stage's star may be tapped while this one is up, unseen or on its way in.
+    button.listen(Scraps::getInstance(), Scraps::TOGGLED,
+                  [&mark](const QString& word, const QString& isScraped) {
+                      if (word == data().vocaIdx)
+                          mark.gotoFrame(isScraped);
+                  });
+    button.withPressTween().onClickWithSound([] { toggleScrap(data().vocaIdx, data().isScraped); });
 }
 
 void wireSkipButton(Node& stage)

@@ -91,6 +91,21 @@ TEST_F(Episodes, TheCardFliesOffAsAPictureOfHalfItsSizeThatCoversItExactly)
     EXPECT_EQ(picture.image().size(), (card.size() / 2).toSize());
 }
 
+// The game's bar, with its own star, slides in over the movie before the movie has gone.
+TEST_F(Episodes, AStarTappedAsTheNextStageComesInIsTheOneThatStageShows)
+{
+    flipToMovie();
+    advanceUntil([this] { return count("GameTopContainer") > 0; });
+    ASSERT_TRUE(shows("EpisodeVideo/scrapBtn"));
+    tap("EpisodeVideo/scrapBtn");
+    advance(1s);
+    EXPECT_EQ(label("GameTopContainer/scrapBtn/bg"), "Y");
+    EXPECT_EQ(service.queries("url_scrapAct").size(), 1);
+
+    tap("GameTopContainer/scrapBtn");
+    EXPECT_EQ(label("GameTopContainer/scrapBtn/bg"), "N");
+}
+
 TEST_F(Episodes, TheSummarysButtonsTakeATapBeforeTheirPanelShows)
 {
     const auto playToTheSummary = [this] {

@@ -182,7 +182,6 @@ void MovieStream::takeNews()
         dispatch(CONNECTED);
     if (*news.outcome == MovieConnection::NotFound) {
         step_ = Step::Missing;
-        again_.cancel();
         stopWith(NOT_FOUND);
     }
 }

@@ -2,15 +2,12 @@
 
 #include <QtEndian>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <bit>
 #include <map>
-#include <stdexcept>
 
 namespace pelinor::harness {
 namespace {
@@ -113,16 +110,6 @@ void sendCommand(int connection, const QByteArray& body, uint32_t stream)
 RefusingRtmpServer::RefusingRtmpServer(QByteArray code, QByteArray description)
     : code_(std::move(code)), description_(std::move(description))
 {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener_, 8) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("The refusing streaming server cannot listen");
-    port_ = ntohs(address.sin_port);
     thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
 }
 
@@ -130,21 +117,17 @@ RefusingRtmpServer::~RefusingRtmpServer()
 {
     thread_.request_stop();
     thread_.join();
-    close(listener_);
 }
 
 QString RefusingRtmpServer::url() const
 {
-    return QString("rtmp://127.0.0.1:%1/vod").arg(port_);
+    return QString("rtmp://127.0.0.1:%1/vod").arg(listener_.port());
 }
 
 void RefusingRtmpServer::serve(const std::stop_token& stop)
 {
     while (!stop.stop_requested()) {
-        pollfd watched{listener_, POLLIN, 0};
-        if (poll(&watched, 1, kPollMilliseconds) <= 0)
-            continue;
-        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int connection = listener_.accept(std::chrono::milliseconds(kPollMilliseconds));
         if (connection < 0)
             continue;
         answer(connection, stop);

@@ -3,6 +3,8 @@
 // from a thread of its own.
 #pragma once
 
+#include "support/LoopbackListener.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,8 +28,7 @@ private:
 
     const QByteArray code_;
     const QByteArray description_;
-    int listener_ = -1;
-    quint16 port_ = 0;
+    const LoopbackListener listener_{"refusing streaming server"};
     std::atomic<int> refused_ = 0;
     std::jthread thread_;
 };

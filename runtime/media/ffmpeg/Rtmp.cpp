@@ -12,18 +12,20 @@ namespace {
 
 // FFmpeg turns every error status that a server sends into the same failure, and tells the
 // status itself only to its log: "Server error: " and the status's description, written on the
-// thread that opens the connection. That thread's own sink catches it there.
+// thread that opens the connection. That thread's own sink catches it there, and the line goes
+// on to FFmpeg's own logger, which the app leaves in place.
 thread_local QString* serverError = nullptr;
+constexpr std::string_view kServerError = "Server error: ";
 
 void catchServerError(void* context, int level, const char* format, va_list arguments)
 {
-    if (serverError && std::string_view(format).starts_with("Server error: ")) {
+    if (serverError && std::string_view(format).starts_with(kServerError)) {
         va_list copy;
         va_copy(copy, arguments);
         std::array<char, 512> line{};
         std::vsnprintf(line.data(), line.size(), format, copy);
         va_end(copy);
-        *serverError = QString::fromUtf8(line.data()).mid(14).trimmed();
+        *serverError = QString::fromUtf8(line.data()).mid(qsizetype(kServerError.size())).trimmed();
     }
     av_log_default_callback(context, level, format, arguments);
 }

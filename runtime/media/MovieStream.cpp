@@ -15,7 +15,6 @@ constexpr double kDecodeAheadSeconds = 0.3;
 // The last packet of a whole movie begins a little before its duration is up.
 constexpr double kEndSlackSeconds = 0.5;
 constexpr int kPacketOverhead = 256;
-constexpr Duration kConnectionRetry = 1s;
 
 MovieConnection openPackaged(const MovieAddress& address, std::stop_token)
 {
@@ -33,14 +32,14 @@ struct MovieStream::Download {
         std::optional<MovieConnection::Outcome> outcome;
         std::optional<double> duration;
         std::vector<Packet> packets;
-        bool isFull = false; // The largest movie taken has come, and no more is read.
     };
 
-    void run(MovieConnection connection)
+    // True when the largest movie taken has come, and no more is read.
+    bool run(MovieConnection connection)
     {
         report([&] { news.outcome = connection.outcome; });
         if (connection.outcome != MovieConnection::Open)
-            return;
+            return false;
         const auto demuxer = codecs().demux(std::move(connection.flv), "flv");
         qint64 size = 0;
         for (; size < limits::kLargestMovie && !stop.stop_requested();) {
@@ -53,7 +52,7 @@ struct MovieStream::Download {
                 news.packets.push_back(std::move(*packet));
             });
         }
-        report([&] { news.isFull = size >= limits::kLargestMovie; });
+        return size >= limits::kLargestMovie;
     }
 
     void report(const std::function<void()>& change)
@@ -65,8 +64,7 @@ struct MovieStream::Download {
     News take()
     {
         const std::scoped_lock lock(mutex);
-        return {std::exchange(news.outcome, {}), news.duration, std::exchange(news.packets, {}),
-                news.isFull};
+        return {std::exchange(news.outcome, {}), news.duration, std::exchange(news.packets, {})};
     }
 
     std::stop_source stop;
@@ -103,9 +101,9 @@ MovieStream::MovieStream(const QString& packagedPath)
 }
 
 MovieStream::MovieStream(const MovieAddress& address, MovieConnector connect)
-    : address_(address), connect_(std::move(connect)), lastArrival_(scheduler().now())
+    : address_(address), connect_(std::move(connect)), lastGain_(scheduler().now())
 {
-    download();
+    this->connect();
     seek(0);
 }
 
@@ -121,42 +119,80 @@ void MovieStream::onDestroy()
 }
 
 // A server sends a movie from its start on each connection, and the same way each time.
-void MovieStream::download()
+void MovieStream::connect()
 {
+    step_ = Step::Connecting;
     download_ = std::make_shared<Download>();
     replayed_ = packets_.size();
+    heardAt_ = scheduler().now();
     const auto work = [download = download_, address = address_, connect = connect_] {
-        download->run(connect(address, download->stop.get_token()));
-        return true;
+        return download->run(connect(address, download->stop.get_token()));
     };
-    workers().run(*this, Workers::Blocking, work, [this](bool) { onDownloadEnd(); });
+    workers().run(*this, Workers::Blocking, work, [this](bool isFull) { onConnectionEnd(isFull); });
+    watchForStall();
+}
+
+// Also while the movie is paused, so that what it waits for keeps coming.
+void MovieStream::watchForStall()
+{
+    watch_ = every(1s, [this] {
+        takeNews();
+        if (scheduler().now() - heardAt_ >= limits::kLongestMovieSilence)
+            download_->stop.request_stop(); // Its end brings the next connection.
+    });
 }
 
 // Runs as each connection ends, whether the movie is paused or not, so that a break is mended
 // before the learner plays on to it.
-void MovieStream::onDownloadEnd()
+void MovieStream::onConnectionEnd(bool isFull)
 {
-    collectDownload();
-    if (notFound_ || download_->news.isFull || isWhole())
-        downloadEnded_ = true;
-    else if (isSilent())
-        giveUp();
-    else
-        again_ = after(kConnectionRetry, [this] { isSilent() ? giveUp() : download(); });
+    watch_.cancel();
+    takeNews();
+    if (isDestroyed() || step_ == Step::Missing)
+        return;
+    if (isFull || isWhole()) {
+        step_ = Step::Ended;
+    } else {
+        step_ = Step::Resting;
+        again_ = after(rest(), [this] { connect(); });
+    }
     wake();
 }
 
-bool MovieStream::isSilent() const
+// What the latest connection has brought. The one place where the server's answers become events:
+// the first answer is CONNECTED, and one that says the movie is missing is NOT_FOUND as well. A
+// refusal, a dropped connection or a silence tells nothing: the next connection is only made.
+void MovieStream::takeNews()
 {
-    return scheduler().now() - lastArrival_ >= limits::kLongestSilence;
+    Download::News news = download_->take();
+    const size_t passedOver = std::min(replayed_, news.packets.size());
+    replayed_ -= passedOver;
+    if (!news.packets.empty())
+        heardAt_ = scheduler().now();
+    if (news.packets.size() > passedOver)
+        lastGain_ = scheduler().now();
+    std::move(news.packets.begin() + qsizetype(passedOver), news.packets.end(),
+              std::back_inserter(packets_));
+    if (news.duration)
+        duration_ = news.duration;
+
+    if (!news.outcome || *news.outcome == MovieConnection::Unreachable)
+        return;
+    if (!std::exchange(isAnswered_, true))
+        dispatch(CONNECTED);
+    if (*news.outcome == MovieConnection::NotFound) {
+        step_ = Step::Missing;
+        stopWith(NOT_FOUND);
+    }
 }
 
-void MovieStream::giveUp()
+// A second at first; the tries are spaced out once no more of the movie has come for a while.
+Duration MovieStream::rest() const
 {
-    download_->stop.request_stop();
-    again_.cancel();
-    downloadEnded_ = true;
-    wake();
+    constexpr Duration kRest = 1s;
+    constexpr Duration kLongRest = 3s;
+    constexpr Duration kLongAbsence = 1min;
+    return scheduler().now() - lastGain_ < kLongAbsence ? kRest : kLongRest;
 }
 
 void MovieStream::pause()
@@ -211,9 +247,11 @@ void MovieStream::tick()
 {
     const Time now = scheduler().now();
     const double elapsed = Seconds(now - std::exchange(lastTick_, now)).count();
-    collectDownload();
-    if (!judgeDownload())
-        return;
+    takeNews();
+    if (isDestroyed() || step_ == Step::Missing)
+        return ticking_.cancel();
+    if (!isAnswered_)
+        return; // Nothing to play yet: the news is looked at each frame until the server answers.
 
     if (!paused_)
         time_ = std::max(time_, std::min(time_ + elapsed, drained_ ? endTime() : decodedUpTo_));
@@ -230,38 +268,6 @@ void MovieStream::tick()
         stopWith(isWhole() ? COMPLETE : BROKEN);
 }
 
-void MovieStream::collectDownload()
-{
-    Download::News news = download_->take();
-    const size_t passedOver = std::min(replayed_, news.packets.size());
-    replayed_ -= passedOver;
-    if (news.packets.size() > passedOver)
-        lastArrival_ = scheduler().now();
-    std::move(news.packets.begin() + qsizetype(passedOver), news.packets.end(),
-              std::back_inserter(packets_));
-    if (news.duration)
-        duration_ = news.duration;
-    answered_ |= news.outcome && news.outcome != MovieConnection::Unreachable;
-    notFound_ |= news.outcome == MovieConnection::NotFound;
-    // A connection that stalls is closed; the next one is made once it has ended.
-    if (!downloadEnded_ && isSilent())
-        download_->stop.request_stop();
-}
-
-// False when there is nothing to play, yet or ever.
-bool MovieStream::judgeDownload()
-{
-    if (answered_ && !std::exchange(connected_, true))
-        dispatch(CONNECTED);
-    else if (notFound_)
-        stopWith(NOT_FOUND);
-    else if (!connected_ && downloadEnded_)
-        stopWith(CONNECTION_FAILED);
-    else
-        return connected_;
-    return false;
-}
-
 void MovieStream::decodeAhead()
 {
     if (decodeJob_.isActive() || drained_)
@@ -275,7 +281,7 @@ void MovieStream::decodeAhead()
         batch.push_back(packets_[nextPacket_++]);
         upTo = std::max(upTo, batch.back().time);
     }
-    const bool isLast = downloadEnded_ && nextPacket_ == packets_.size();
+    const bool isLast = step_ == Step::Ended && nextPacket_ == packets_.size();
     if (batch.empty() && !isLast)
         return;
 

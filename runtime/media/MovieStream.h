@@ -1,7 +1,8 @@
 // Plays one movie, picture and sound in step, on the clock. What has been downloaded is kept, so
-// restarting and seeking need no server. A connection that is refused or breaks off before the
-// whole movie has come is made again each second, and the movie stands at its last picture
-// meanwhile. Destroying it never waits for the network.
+// restarting and seeking need no server. A server that refuses, stays silent or breaks off before
+// the whole movie has come is only waited for, however long: the movie stands at its last picture
+// and connects again every second or so, and plays on once a connection holds. Destroying it never
+// waits for the network.
 #pragma once
 
 #include "runtime/core/Object.h"
@@ -14,12 +15,9 @@ class MovieStream : public Object {
 public:
     // The server has answered, the first time. NOT_FOUND may follow.
     static constexpr Event<> CONNECTED{"CONNECTED"};
-    // The server says that it has no movie of that name.
+    // The server says that it has no movie of that name, or the package has no such file.
     static constexpr Event<> NOT_FOUND{"NOT_FOUND"};
-    // No server has answered for the longest silence that the app waits through.
-    static constexpr Event<> CONNECTION_FAILED{"CONNECTION_FAILED"};
-    // The movie stopped short, nothing more of it came for the longest silence, and all that did
-    // come has been played. Also when what came was no movie.
+    // The movie is larger than the app takes, and all that was taken of it has been played.
     static constexpr Event<> BROKEN{"BROKEN"};
     // The time now equals the duration.
     static constexpr Event<> COMPLETE{"COMPLETE"};
@@ -45,17 +43,20 @@ private:
     struct Download;
     struct Decoding;
 
+    // Where the download stands. A connection is Connecting until it ends; then, unless the movie
+    // has all come or the server lacks it, the next one is made after a rest.
+    enum class Step { Connecting, Resting, Ended, Missing };
+
     MovieStream(const MovieAddress& address, MovieConnector connect);
 
     void onDestroy() override;
-    void download();
-    void onDownloadEnd();
-    bool isSilent() const;
-    void giveUp();
+    void connect();
+    void watchForStall();
+    void onConnectionEnd(bool isFull);
+    void takeNews();
+    Duration rest() const;
     void wake();
     void tick();
-    void collectDownload();
-    bool judgeDownload();
     void decodeAhead();
     void showDuePicture();
     bool isWhole() const;
@@ -64,16 +65,16 @@ private:
 
     MovieAddress address_;
     MovieConnector connect_;
+    Step step_ = Step::Connecting;
+    bool isAnswered_ = false;            // CONNECTED has gone out.
     std::shared_ptr<Download> download_; // The latest connection.
-    Handle again_;
     size_t replayed_ = 0; // Packets that the latest connection sends again, to be passed over.
+    Time heardAt_;        // The latest connection began, or last brought a packet.
+    Time lastGain_;       // A packet not held before last came, or the movie was made.
+    Handle watch_;        // Closes a connection that has gone silent.
+    Handle again_;
     std::vector<Packet> packets_;
     std::optional<double> duration_;
-    bool answered_ = false;
-    bool connected_ = false;
-    bool notFound_ = false;
-    bool downloadEnded_ = false; // Nothing more will come.
-    Time lastArrival_;
 
     // Begun afresh by each seek.
     std::shared_ptr<Decoding> decoding_;

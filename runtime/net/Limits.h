@@ -10,6 +10,10 @@ namespace pelinor::limits {
 
 // A reply that sends nothing for this long has failed.
 inline constexpr Duration kLongestSilence = 15s;
+// A movie's connection that brings nothing for this long is closed and made again: a server sends
+// a movie as it plays, a little ahead, so a shorter silence already is a stall. A movie is never
+// given up for want of a server.
+inline constexpr Duration kLongestMovieSilence = 5s;
 // However steadily its bytes come, a request has failed when it has not ended by then: a reply
 // that trickles in would otherwise keep the learner waiting without a way out.
 inline constexpr Duration kLongestRequest = 60s;

@@ -48,16 +48,6 @@ bool awaits(int socket, short events)
 
 FloodingServer::FloodingServer(Framing framing) : framing_(framing)
 {
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(listener_, 8) != 0 ||
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        throw std::runtime_error("The flooding server cannot listen");
-    port_ = ntohs(address.sin_port);
     thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
 }
 
@@ -65,12 +55,11 @@ FloodingServer::~FloodingServer()
 {
     thread_.request_stop();
     thread_.join();
-    close(listener_);
 }
 
 QString FloodingServer::url() const
 {
-    return QString("http://127.0.0.1:%1").arg(port_);
+    return QString("http://127.0.0.1:%1").arg(listener_.port());
 }
 
 qint64 FloodingServer::sentBeforeClose()
@@ -89,9 +78,7 @@ qint64 FloodingServer::sentBeforeClose()
 void FloodingServer::serve(const std::stop_token& stop)
 {
     while (!stop.stop_requested()) {
-        if (!awaits(listener_, POLLIN))
-            continue;
-        const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const int connection = listener_.accept(std::chrono::milliseconds(kPollMilliseconds));
         if (connection < 0)
             continue;
         sent_ = 0;

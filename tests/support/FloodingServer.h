@@ -4,6 +4,8 @@
 // the app has read.
 #pragma once
 
+#include "support/LoopbackListener.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -38,8 +40,7 @@ private:
     bool sendAll(int connection, QByteArrayView bytes, bool isBody, const std::stop_token& stop);
 
     const Framing framing_;
-    int listener_ = -1;
-    quint16 port_ = 0;
+    const LoopbackListener listener_{"flooding server"};
     std::atomic<qint64> sent_ = 0;
     std::atomic<bool> isOpen_ = false;
     std::atomic<int> served_ = 0;

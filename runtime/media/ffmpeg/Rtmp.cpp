@@ -2,8 +2,59 @@
 
 #include <QUrl>
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <string_view>
+
 namespace pelinor::ffmpeg {
 namespace {
+
+// FFmpeg turns every error status that a server sends into the same failure, and tells the
+// status itself only to its log: "Server error: " and the status's description, written on the
+// thread that opens the connection. That thread's own sink catches it there, and the line goes
+// on to FFmpeg's own logger, which the app leaves in place.
+thread_local QString* serverError = nullptr;
+constexpr std::string_view kServerError = "Server error: ";
+
+void catchServerError(void* context, int level, const char* format, va_list arguments)
+{
+    if (serverError && std::string_view(format).starts_with(kServerError)) {
+        va_list copy;
+        va_copy(copy, arguments);
+        std::array<char, 512> line{};
+        std::vsnprintf(line.data(), line.size(), format, copy);
+        va_end(copy);
+        *serverError = QString::fromUtf8(line.data()).mid(qsizetype(kServerError.size())).trimmed();
+    }
+    av_log_default_callback(context, level, format, arguments);
+}
+
+class ServerErrorSink {
+public:
+    ServerErrorSink()
+    {
+        [[maybe_unused]] static const bool isInstalled = [] {
+            av_log_set_callback(catchServerError);
+            return true;
+        }();
+        serverError = &error;
+    }
+    ~ServerErrorSink() { serverError = nullptr; }
+    ServerErrorSink(const ServerErrorSink&) = delete;
+    ServerErrorSink& operator=(const ServerErrorSink&) = delete;
+
+    QString error;
+};
+
+// A server tells a stream that it lacks by the status NetStream.Play.StreamNotFound, but FFmpeg
+// passes on its description where it has one: nginx says "Video on demand stream not found", or
+// "No such stream" for a live one. Any other refusal is only a failed connection.
+bool saysStreamIsMissing(QString error)
+{
+    error = error.toLower().remove(' ');
+    return error.contains("notfound") || error.contains("nosuchstream");
+}
 
 class RtmpStream final : public ByteStream {
 public:
@@ -49,11 +100,11 @@ MovieConnection connectRtmp(const MovieAddress& address, std::stop_token stop)
     if (server.scheme() != "rtmp" && server.scheme() != "rtmps")
         return {MovieConnection::Unreachable};
     auto stream = std::make_unique<RtmpStream>(std::move(stop));
-    const int result = stream->open(server, address.name);
-    if (result >= 0)
+    const ServerErrorSink sink;
+    if (stream->open(server, address.name) >= 0)
         return {MovieConnection::Open, std::move(stream)};
-    // FFmpeg reports a server's error status, here "no such stream", as EPERM.
-    return {result == AVERROR(EPERM) ? MovieConnection::NotFound : MovieConnection::Unreachable};
+    return {saysStreamIsMissing(sink.error) ? MovieConnection::NotFound
+                                            : MovieConnection::Unreachable};
 }
 
 } // namespace pelinor::ffmpeg

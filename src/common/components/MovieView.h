@@ -11,7 +11,7 @@ namespace pelinor {
 
 class MovieView : public Clip {
 public:
-    // False once the server has said that it lacks the movie, or none has come for 15 s.
+    // False once the server has said that it lacks the movie. A server that is away only delays it.
     bool isVideoStream() const { return isVideoStream_; }
 
 protected:

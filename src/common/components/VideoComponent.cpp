@@ -44,8 +44,7 @@ void VideoComponent::addStream(const QString& name)
     connection_ = movie;
     movie.setVolume(0);
     listen(movie, MovieStream::CONNECTED, [this] { startPreRoll(); });
-    for (const Event<>& failure :
-         {MovieStream::NOT_FOUND, MovieStream::CONNECTION_FAILED, MovieStream::BROKEN})
+    for (const Event<>& failure : {MovieStream::NOT_FOUND, MovieStream::BROKEN})
         listen(movie, failure, [this] { dispatch(STREAM_NOT_FOUND); });
     listen(movie, MovieStream::PICTURE, [this](const QImage& picture) { showPicture(picture); });
     listen(movie, MovieStream::COMPLETE, [this] { complete(); });

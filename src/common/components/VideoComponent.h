@@ -20,9 +20,9 @@ public:
     // Sent by every resumeVideo().
     static constexpr Event<> VIDEO_PLAY_BUBBLE{"VIDEO_PLAY_BUBBLE"};
     static constexpr Event<> VIDEO_PLAY_COMPLETE{"VIDEO_PLAY_COMPLETE"};
-    // The movie can't be played: the server says that it lacks it, or no more of it has come
-    // for the longest silence that the app waits through. A refused or broken connection is
-    // neither, only a wait.
+    // The movie can't be played: the server says that it lacks it, or it is larger than the app
+    // takes. A server that refuses, stays silent or breaks off is neither, only a wait, however
+    // long.
     static constexpr Event<> STREAM_NOT_FOUND{"STREAM_NOT_FOUND"};
     // The app has come back from the background.
     static constexpr Event<> VIDEO_ACTIVATE_COMPLETE{"VIDEO_ACTIVATE_COMPLETE"};

@@ -3,6 +3,7 @@
 #include "runtime/media/Mixer.h"
 #include "runtime/media/MovieStream.h"
 #include "server/StreamingServer.h"
+#include "support/RefusingRtmpServer.h"
 
 #include <QProcess>
 
@@ -17,9 +18,8 @@ protected:
     {
         events.clear();
         MovieStream& movie = rootOwner().create<MovieStream>(address);
-        for (const auto event :
-             {MovieStream::CONNECTED, MovieStream::NOT_FOUND, MovieStream::BROKEN,
-              MovieStream::CONNECTION_FAILED, MovieStream::COMPLETE})
+        for (const auto event : {MovieStream::CONNECTED, MovieStream::NOT_FOUND,
+                                 MovieStream::BROKEN, MovieStream::COMPLETE})
             movie.listen(movie, event, [this, event] { events << event.name.data(); });
         movie.listen(movie, MovieStream::PICTURE, [this](const QImage& image) { picture = image; });
         return movie;
@@ -78,57 +78,69 @@ TEST_F(RealServer, AMoviePlaysPausesRestartsAndCompletes)
     EXPECT_NEAR(movie.time(), 3, 0.1);
 }
 
-// A missing stream is told at once; a connection that fails is tried again until 15 s are up.
-TEST_F(RealServer, AMissingStreamIsToldApartFromAFailedConnection)
+// Only a server's word that it has no such stream is a missing movie. Any other refusal, and a
+// server that is not there, is tried again and again, and tells nothing, however long.
+TEST_F(RealServer, AMissingStreamIsToldButAnyOtherRefusalIsTriedAgain)
 {
+    harness::RefusingRtmpServer busy("NetStream.Play.Failed", "Server is busy");
+    harness::RefusingRtmpServer bare("NetStream.Play.StreamNotFound", "");
     const auto outcome = [this](const QString& server, const QString& name) {
         play({server, name});
         advance(0.1s);
         const QString early = events.join(' ');
-        advance(15s);
+        advance(30s);
         return early + " | " + events.join(' ');
     };
     EXPECT_EQ(outcome(url, "/mp4:/movie/b.mp4"), "CONNECTED NOT_FOUND | CONNECTED NOT_FOUND");
-    EXPECT_EQ(outcome("file://" + folder.filePath("a.flv"), ""), " | CONNECTION_FAILED");
+    EXPECT_EQ(outcome(bare.url(), "a"), "CONNECTED NOT_FOUND | CONNECTED NOT_FOUND");
+    EXPECT_EQ(bare.refused(), 1);
+    EXPECT_EQ(outcome(busy.url(), "a"), " | ");
+    EXPECT_GE(busy.refused(), 29);
+    EXPECT_EQ(outcome("file://" + folder.filePath("a.flv"), ""), " | ");
+
+    const auto port = quint16(QUrl(url).port());
     nginx.reset();
-    EXPECT_EQ(outcome(url, "/mp4:/movie/a.mp4"), " | CONNECTION_FAILED");
+    MovieStream& movie = play({url, "/mp4:/movie/a.mp4"});
+    advance(30s);
+    EXPECT_EQ(events, QStringList());
+    nginx.emplace(folder.path(), work.path(), port);
+    advanceUntil([this] { return !events.isEmpty(); }, 2s);
+    advanceUntil([this] { return events.size() > 1; }, 4s);
+    EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"}));
+    EXPECT_EQ(movie.time(), movie.duration());
 }
 
-// nginx sends a few seconds ahead, so only a long movie can be cut off. Started again, it sends the
-// movie from its start, and what came already is passed over.
-TEST_F(RealServer, AServerThatDiesMidMovieBreaksItUnlessItComesBack)
+// nginx sends a few seconds ahead, so only a long movie can be cut off. The movie stands at its
+// last picture for as long as the server is away; started again, the server sends the movie from
+// its start, and what came already is passed over.
+TEST_F(RealServer, AMovieCutOffByTheServersDeathPlaysOnOnceItIsBack)
 {
     QProcess::execute("ffmpeg", {"-v", "error", "-stream_loop", "2", "-i", folder.filePath("a.flv"),
                                  "-c", "copy", folder.filePath("movie/long.mp4")});
     const auto port = quint16(QUrl(url).port());
-    for (const bool comesBack : {false, true}) {
-        std::atomic<int> connections = 0;
-        connectMovie = [&, this](const MovieAddress& address, std::stop_token stop) {
-            MovieConnection connection = connectRtmp(address, std::move(stop));
-            if (++connections == 1) {
-                QMetaObject::invokeMethod(qApp, [&, this] {
-                    nginx.reset();
-                    if (comesBack)
-                        nginx.emplace(folder.path(), work.path(), port);
-                });
-            }
-            return connection;
-        };
-        if (!nginx)
-            nginx.emplace(folder.path(), work.path(), port);
-        MovieStream& movie = play({url, "/mp4:/movie/long.mp4"});
-        advanceUntil([this] { return events.size() > 1; }, 120s);
-        if (!comesBack) {
-            EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
-            continue;
-        }
-        EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"}));
-        EXPECT_GT(connections, 1);
-        EXPECT_GT(movie.duration(), 8);
-        EXPECT_EQ(movie.time(), movie.duration());
-        for (const auto& voice : mixer().voices())
-            EXPECT_LT(voice->queuedSeconds(), 0.2);
-    }
+    std::atomic<int> connections = 0;
+    connectMovie = [&, this](const MovieAddress& address, std::stop_token stop) {
+        MovieConnection connection = connectRtmp(address, std::move(stop));
+        if (++connections == 1)
+            QMetaObject::invokeMethod(qApp, [this] { nginx.reset(); });
+        return connection;
+    };
+    MovieStream& movie = play({url, "/mp4:/movie/long.mp4"});
+    advance(10s);
+    const double stoodAt = movie.time();
+    EXPECT_LT(stoodAt, 8);
+    advance(30s);
+    EXPECT_EQ(events, QStringList{"CONNECTED"});
+    EXPECT_EQ(movie.time(), stoodAt);
+
+    nginx.emplace(folder.path(), work.path(), port);
+    advanceUntil([this] { return events.size() > 1; }, 20s);
+    EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"}));
+    EXPECT_GT(connections, 2);
+    EXPECT_GT(movie.duration(), 8);
+    EXPECT_EQ(movie.time(), movie.duration());
+    for (const auto& voice : mixer().voices())
+        EXPECT_LT(voice->queuedSeconds(), 0.2);
 }
 
 TEST_F(Movie, ClosingAStalledConnectionEndsItsThread)
@@ -173,28 +185,45 @@ TEST_F(Movie, AConnectionIsMadeAgainEachSecondUntilTheWholeMovieHasCome)
         EXPECT_LT(voice->queuedSeconds(), 0.2);
 }
 
-// Nothing more for 15 s, whether the server is silent, refuses, or sends only what came before.
-TEST_F(Movie, FifteenSecondsWithoutMovieEndInAFailure)
+// Refused, silent, cut short or sending what is no movie: for minutes on end the movie only waits
+// and connects again, each second and later every few. A silent connection is closed after 5 s.
+TEST_F(Movie, AServerThatIsAwayIsWaitedForHoweverLong)
 {
-    for (const auto failure : {Server::Silent, Server::Unreachable}) {
-        movies.behaviour = failure;
-        play();
-        advance(14.9s);
-        EXPECT_EQ(events, QStringList()) << failure;
-        advance(0.2s);
-        EXPECT_EQ(events, QStringList{"CONNECTION_FAILED"}) << failure;
-    }
+    struct Case {
+        const char* name;
+        Server::Behaviour behaviour;
+        QByteArray bytes; // Sent in place of the movie, if any.
+        QStringList events;
+        int triesInTheFirstMinute;
+        int triesInTheSecond;
+    };
+    const QStringList connected{"CONNECTED"};
+    const std::vector<Case> cases{
+        {"refused", Server::Unreachable, {}, {}, 61, 20},
+        {"silent", Server::Silent, {}, {}, 11, 7},
+        {"cut short", Server::CutShort, {}, connected, 61, 20},
+        {"not a movie", Server::Plays, QByteArray(9000, 'x'), connected, 61, 20},
+        {"a sound", Server::Plays, harness::fixture("media/word.mp3"), connected, 61, 20},
+    };
+    for (const Case& each : cases) {
+        movies.behaviour = each.behaviour;
+        movies.flv = each.bytes.isEmpty() ? harness::fixture("media/movie.flv") : each.bytes;
+        const qsizetype before = movies.requested().size();
+        MovieStream& movie = play();
+        advance(60.5s);
+        EXPECT_EQ(movies.requested().size() - before, each.triesInTheFirstMinute) << each.name;
+        advance(60s);
+        EXPECT_EQ(events, each.events) << each.name;
+        EXPECT_EQ(movies.requested().size() - before,
+                  each.triesInTheFirstMinute + each.triesInTheSecond)
+            << each.name;
 
-    for (const QByteArray& bytes : {QByteArray(9000, 'x'), harness::fixture("media/word.mp3"),
-                                    harness::fixture("media/movie.flv").left(20000)}) {
-        connectMovie = [bytes](auto&, auto) {
-            return MovieConnection{MovieConnection::Open, streamOf(bytes)};
-        };
-        play();
-        advance(14.9s);
-        EXPECT_EQ(events, QStringList{"CONNECTED"});
-        advance(0.2s);
-        EXPECT_EQ(events, (QStringList{"CONNECTED", "BROKEN"}));
+        movies.behaviour = Server::Plays;
+        movies.flv = harness::fixture("media/movie.flv");
+        advanceUntil([this] { return events.contains("COMPLETE"); }, 10s);
+        EXPECT_EQ(events, (QStringList{"CONNECTED", "COMPLETE"})) << each.name;
+        EXPECT_EQ(movie.time(), movie.duration()) << each.name;
+        movie.destroy();
     }
 }
 

@@ -256,21 +256,38 @@ TEST_F(Episodes, AMovieWhoseConnectionIsRefusedWaitsForTheServerWithItsScriptAnd
     EXPECT_EQ(movies.requested().size(), tries);
 }
 
-// Found out before the flip, after it while the stage still waits, and after some of it played:
-// only once no more of the movie has come for 15 s.
-TEST_F(Episodes, AMovieThatCannotBePlayedIsToldByTheDialogWhicheverWayItFails)
+// However long the streaming server is away, and whichever way, the movie stage waits without a
+// dialog, its script and buttons up. Once the server is back the movie plays and the game follows,
+// so that the word is studied rather than left skipped; meanwhile skip and back leave at once.
+TEST_F(Episodes, AMovieWaitsForItsServerHoweverLongAndTheWordGoesOnOnceItIsBack)
 {
     for (const Server::Behaviour failure :
          {Server::Unreachable, Server::Silent, Server::CutShort}) {
         movies.behaviour = failure;
         flipToMovie();
-        advance(13s);
+        const qsizetype summaries = service.queries("url_wordSummary").size();
+        advance(40s);
         EXPECT_EQ(dialog(), Id()) << failure;
-        advanceUntil([this] { return dialog() == PopupContainer::POPUP_STREAM_NOT_FOUND; }, 3s);
-        EXPECT_TRUE(showsText("영상파일을 찾을 수 없습니다.")) << failure;
-        tap("AlertPopup/btn");
-        EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD) << failure;
+        EXPECT_TRUE(showsText("The elephant drinks with its long nose.")) << failure;
+        EXPECT_TRUE(shows("EpisodeVideo/skipBtn")) << failure;
+
+        movies.behaviour = Server::Plays;
+        advanceUntil([this] { return shows("GameBgContainer"); }, 15s);
+        advance(2.65s); // The game's opening.
+        player.solve("elephant");
+        advanceUntil([this] { return shows("bottomContainer/nextBtn"); });
+        EXPECT_EQ(service.queries("url_wordSummary").size(), summaries + 1) << failure;
         EXPECT_EQ(dialog(), Id()) << failure;
+    }
+
+    for (const char* button : {"EpisodeVideo/skipBtn", "EpisodeVideo/backBtn"}) {
+        movies.behaviour = Server::Silent;
+        flipToMovie();
+        advance(40s);
+        tap(button);
+        advance(1s);
+        EXPECT_TRUE(screen() != Data::CONTENT_EPISODE_WORD || data().cellOrder != "4") << button;
+        EXPECT_EQ(dialog(), Id()) << button;
     }
 }
 

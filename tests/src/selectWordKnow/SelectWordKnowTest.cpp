@@ -28,19 +28,23 @@ TEST_F(KnownWords, MarksSurviveAWordVideoAndAreReportedInOrder)
     EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD);
 }
 
-// Before the overlay's movie is ready, and after some of it has played.
-TEST_F(KnownWords, AWordVideoThatCannotBePlayedEndsAfterTheDialog)
+// Before the overlay's movie is ready, and after some of it has played, a server that is away is
+// only waited for, however long; the overlay's back button leaves at any moment.
+TEST_F(KnownWords, AWordVideoWaitsForItsServerAndItsBackButtonLeavesAtAnyMoment)
 {
     open(Data::CONTENT_SELECT_WORD_KNOW);
     tap("knowBtn[1]");
     for (const auto failure :
-         {harness::FakeMovieServer::Silent, harness::FakeMovieServer::CutShort}) {
+         {harness::FakeMovieServer::Unreachable, harness::FakeMovieServer::Silent,
+          harness::FakeMovieServer::CutShort}) {
         movies.behaviour = failure;
         tap("movBtn[3]");
-        advanceUntil([this] { return dialog() == PopupContainer::POPUP_STREAM_NOT_FOUND; }, 16s);
-        EXPECT_FALSE(isBusy()) << failure;
-        tap("AlertPopup/btn");
+        advance(40s);
+        EXPECT_EQ(dialog(), Id()) << failure;
+        EXPECT_TRUE(shows("MyWordVideo")) << failure;
+        tap("MyWordVideo/backBtn");
         EXPECT_FALSE(shows("MyWordVideo")) << failure;
+        EXPECT_FALSE(isBusy()) << failure;
         EXPECT_EQ(screen(), Data::CONTENT_SELECT_WORD_KNOW) << failure;
         EXPECT_TRUE(sounding().contains(SoundComponent::BGM_BASIC)) << failure;
     }

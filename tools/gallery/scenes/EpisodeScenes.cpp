@@ -49,7 +49,9 @@ const Scene noMovie("play-no-movie", [](Studio& app) {
     app.open(Data::CONTENT_EPISODE_WORD);
     app.advance(5s);
     app.shoot("episode-waiting-movie");
-    app.advance(11s);
+    app.movies.behaviour = harness::FakeMovieServer::Missing;
+    app.open(Data::CONTENT_EPISODE_WORD);
+    app.advance(5s);
     app.shoot("episode-no-movie");
 });
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace pelinor {
 
 // Tells every star when the learner scraps a word or takes it back, so that the stars of one word
@@ -15,10 +17,14 @@ public:
     static constexpr Event<QString, QString> TOGGLED{"TOGGLED"};
 };
 
-// Sends the opposite of `isScraped` ("Y" or "N") for the word, tells the stars, and returns that.
-// The star shows it at once, so a failure that loses it has it sent again at the network dialog's
-// retry.
-QString toggleScrap(const QString& vocaIdx, const QString& isScraped);
+// Calls `show` with the word's mark each time the learner scraps the word that `word` names then,
+// or takes it back, on this star or on another of the same word, for as long as `star` lives.
+void followScraps(Object& star, std::function<QString()> word,
+                  std::function<void(const QString& isScraped)> show);
+
+// Sends the opposite of `isScraped` ("Y" or "N") for the word and tells the stars. They show it at
+// once, so a failure that loses it has it sent again at the network dialog's retry.
+void toggleScrap(const QString& vocaIdx, const QString& isScraped);
 
 // Puts the word on the scrapped list ("Y") or the memorised one ("N"), for a list that is read
 // again from the service, at the retry too.

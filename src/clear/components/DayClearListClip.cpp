@@ -8,9 +8,14 @@ namespace pelinor {
 void DayClearListClip::setInputData(const Xml& word)
 {
     showWord(word);
-    child<KovBtn>("scrapBtn").onClickWithSound([this, vocaIdx = word["vocaIdx"].text()] {
-        showScrap(toggleScrap(vocaIdx, isScraped_));
+    const QString vocaIdx = word["vocaIdx"].text();
+    child<KovBtn>("scrapBtn").onClickWithSound([this, vocaIdx] {
+        toggleScrap(vocaIdx, isScraped_);
     });
+    // A list may hold the word twice.
+    followScraps(
+        *this, [vocaIdx] { return vocaIdx; },
+        [this](const QString& isScraped) { showScrap(isScraped); });
     showScrap(word["isScraped"].text());
 }
 

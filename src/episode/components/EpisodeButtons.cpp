@@ -11,11 +11,9 @@ void wireScrapButton(Node& stage)
     Clip& mark = button.child("bg");
     mark.gotoFrame(data().isScraped);
     // Another stage's star may be tapped while this one is up, unseen or on its way in.
-    button.listen(Scraps::getInstance(), Scraps::TOGGLED,
-                  [&mark](const QString& word, const QString& isScraped) {
-                      if (word == data().vocaIdx)
-                          mark.gotoFrame(isScraped);
-                  });
+    followScraps(
+        button, [] { return data().vocaIdx; },
+        [&mark](const QString& isScraped) { mark.gotoFrame(isScraped); });
     button.withPressTween().onClickWithSound([] { toggleScrap(data().vocaIdx, data().isScraped); });
 }
 

@@ -19,6 +19,9 @@ void CardClip::setInputData(const Xml& word)
     showWord();
     loadPictures();
     stamp_.onClickWithSound([this] { toggleStamp(); });
+    followScraps(
+        *this, [this] { return word_["vocaIdx"].text(); },
+        [this](const QString& isScraped) { showStamp(isScraped); });
     child<KovBtn>("startBtn").onClickWithSound([this] {
         data().cellOrder = word_["wordSeq"].text();
         screens().addContent(Data::CONTENT_EPISODE_WORD);
@@ -74,7 +77,7 @@ void CardClip::showStamp(const QString& isScraped)
 
 void CardClip::toggleStamp()
 {
-    showStamp(toggleScrap(word_["vocaIdx"].text(), isScraped_));
+    toggleScrap(word_["vocaIdx"].text(), isScraped_);
     child("shine").rewind();
     xmlLoader().await(*this, Data::ACT_SCRAP, [this](const Xml&) { shine(); });
 }

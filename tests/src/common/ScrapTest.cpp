@@ -61,5 +61,22 @@ TEST_F(Scraps, AStarTappedWhileTheServiceFailsReachesItAtTheRetry)
     }
 }
 
+TEST_F(Scraps, TheStarsOfAWordThatAListHoldsTwiceAgree)
+{
+    // The first word again, as the tenth.
+    service.on("url_dayClear", harness::fixture("replies/url_dayClear.xml")
+                                   .replace("<vocaIdx>110</vocaIdx>", "<vocaIdx>101</vocaIdx>"));
+    enter();
+    open(Data::CONTENT_DAY_CLEAR);
+    advance(1.3s);
+    tap("scrapBtn[0]");
+    EXPECT_EQ(frame("DayClearListClip[0]/scrapBtn"), 2);
+    EXPECT_EQ(frame("DayClearListClip[9]/scrapBtn"), 2);
+    tap("scrapBtn[9]");
+    EXPECT_EQ(frame("DayClearListClip[0]/scrapBtn"), 1);
+    EXPECT_EQ(service.queries("url_scrapAct").last(),
+              "pIdx=123&vocaIdx=101&isScraped=N&deviceType=AD");
+}
+
 } // namespace
 } // namespace pelinor

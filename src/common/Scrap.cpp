@@ -27,7 +27,7 @@ void moveWord(const QString& vocaIdx, const QString& isScraped)
 {
     data().isScraped = isScraped;
     data().vocaIdx = vocaIdx;
-    xmlLoader().onSend(Data::ACT_SCRAP);
+    xmlLoader().mark(Data::ACT_SCRAP, vocaIdx);
 }
 
 } // namespace pelinor

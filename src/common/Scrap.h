@@ -26,8 +26,8 @@ void followScraps(Object& star, std::function<QString()> word,
 // once, so a failure that loses it has it sent again at the network dialog's retry.
 void toggleScrap(const QString& vocaIdx, const QString& isScraped);
 
-// Puts the word on the scrapped list ("Y") or the memorised one ("N"), for a list that is read
-// again from the service, at the retry too.
+// Puts the word on the scrapped list ("Y") or the memorised one ("N"), for a list that drops it at
+// once: like a star's, a move that a failure loses is sent again at the retry.
 void moveWord(const QString& vocaIdx, const QString& isScraped);
 
 } // namespace pelinor

@@ -12,10 +12,10 @@
 //   on the service is thus always finished on the device.
 // - What the retry sends again, once, when a failure has lost it (isSentAgainAtRetry() lists it):
 //   the reports of what the learner did, and the requests whose screens show what the retry brings.
-// - The marks (mark()): a settings change, or a word's scrap star, which the screen shows as taken
-//   at once and which reads nothing that the retry brings. A failure that loses one has it sent
-//   again at the retry, once, as the learner last chose for its subject, since that is what the
-//   screen shows; a later mark that got through is not undone.
+// - The marks (mark()): a settings change, a word's scrap star or its move between my word lists,
+//   which the screen shows as made at once and does not take back for what the retry brings. A
+//   failure that loses one has it sent again at the retry, once, as the learner last chose for its
+//   subject, since that is what the screen shows; a later mark that got through is not undone.
 // - A reply that is not well-formed XML is a failure wherever XML is needed.
 // - After a failure at an address that the endpoint table could not give, the retry reads the
 //   table again first: with the same table it could never succeed.

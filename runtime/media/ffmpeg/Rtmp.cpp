@@ -19,7 +19,10 @@ constexpr std::string_view kServerError = "Server error: ";
 
 void catchServerError(void* context, int level, const char* format, va_list arguments)
 {
-    if (serverError && std::string_view(format).starts_with(kServerError)) {
+    // FFmpeg also logs, as warnings, the errors that it passes over, such as a refused stream
+    // length.
+    if (serverError && level <= AV_LOG_ERROR &&
+        std::string_view(format).starts_with(kServerError)) {
         va_list copy;
         va_copy(copy, arguments);
         std::array<char, 512> line{};
@@ -49,11 +52,12 @@ public:
 
 // A server tells a stream that it lacks by the status NetStream.Play.StreamNotFound, but FFmpeg
 // passes on its description where it has one: nginx says "Video on demand stream not found", or
-// "No such stream" for a live one. Any other refusal is only a failed connection.
+// "No such stream" for a live one. Any other refusal, such as an application that is not found,
+// is only a failed connection.
 bool saysStreamIsMissing(QString error)
 {
     error = error.toLower().remove(' ');
-    return error.contains("notfound") || error.contains("nosuchstream");
+    return error.contains("streamnotfound") || error.contains("nosuchstream");
 }
 
 class RtmpStream final : public ByteStream {

@@ -96,6 +96,8 @@ TEST_F(RealServer, AMissingStreamIsToldButAnyOtherRefusalIsTriedAgain)
     EXPECT_EQ(bare.refused(), 1);
     EXPECT_EQ(outcome(busy.url(), "a"), " | ");
     EXPECT_GE(busy.refused(), 29);
+    harness::RefusingRtmpServer elsewhere("NetStream.Play.Failed", "Application not found");
+    EXPECT_EQ(outcome(elsewhere.url(), "a"), " | ") << "Not the stream that is missing";
     EXPECT_EQ(outcome("file://" + folder.filePath("a.flv"), ""), " | ");
 
     const auto port = quint16(QUrl(url).port());

@@ -101,16 +101,39 @@ TEST_F(CardReview, MovesTheWordShownAtTheTapAndLeavesWhenNoneIsLeft)
     EXPECT_EQ(screen(), Data::CONTENT_MY_WORD);
 }
 
-TEST_F(CardReview, TheRetryAfterAFailedLastMoveShowsTheWordThatStayed)
+// The card drops a moved word at once, and a page read again only adds what it lacks: the retry
+// must finish the move, or the word would look moved while the service keeps it.
+TEST_F(CardReview, TheRetryFinishesAMoveThatAFailureLost)
 {
     review(1);
     service.fail("url_scrapAct");
     memorise();
     EXPECT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
-    service.restore("url_scrapAct");
+    serve(1);
     tap("AlertPopup/btn");
-    EXPECT_EQ(screen(), Data::CONTENT_MY_WORDCARD);
-    EXPECT_EQ(card(), "word1 1 / 1");
+    EXPECT_TRUE(held.empty());
+    EXPECT_TRUE(showsText("스크랩 단어가 없습니다."));
+}
+
+TEST_F(CardReview, TheRetryFinishesAMoveThatAFailureLostOffThePageLastRead)
+{
+    review(3, 2);
+    swipeOn();
+    advance(0.5s);
+    swipeOn();
+    advance(0.5s);
+    swipeBack();
+    advance(0.5s);
+    EXPECT_EQ(card(), "word2 2 / 3");
+    service.fail("url_scrapAct");
+    memorise();
+    ASSERT_EQ(dialog(), PopupContainer::POPUP_NETWORK);
+    serve(3, 2);
+    tap("AlertPopup/btn");
+    advance(0.5s);
+    EXPECT_EQ(held, (std::vector{1, 3}));
+    EXPECT_EQ(card(), "word3 2 / 2");
+    EXPECT_EQ(service.queries("url_scrapAct").size(), 2) << "The lost one, and once at the retry";
 }
 
 TEST_F(CardReview, SpeaksAWordTwiceButOnceWhenSteppingBack)

@@ -134,8 +134,10 @@ TEST_F(MyWords, ShowsNoWordTwiceAfterAFailedMove)
     open(Data::CONTENT_MY_WORD);
     service.fail("url_scrapAct");
     tapMove(0);
+    serve(8, 6);
     tap("closeBtn");
     advance(1s);
+    EXPECT_EQ(held.front(), 2) << "The retry has finished the move";
     pullUp();
     EXPECT_EQ(rows(), "2 3 4 5 6 7 8");
 }

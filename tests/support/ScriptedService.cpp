@@ -50,7 +50,11 @@ HttpResponse contentFile(const QString& path)
     return path.endsWith(".mp3") ? fixture("media/word.mp3") : HttpResponse({}, 404);
 }
 
-const QStringList kMarkedReads{"url_selectWord", "url_dayClear", "url_wordInfo"};
+const QStringList kMarkedReads{"url_selectWord", "url_dayClear", "url_wordInfo", "url_myWordList"};
+// What a list of my words tells of each word.
+const QStringList kListedTexts{"expression", "meaning", "vocaClass", "charImage", "vocaSound"};
+// Of a local service.
+constexpr qsizetype kLongestPage = 20;
 
 const QRegularExpression& wordElement()
 {
@@ -171,7 +175,10 @@ void ScriptedService::answerWithMarks(const HttpRequest& request, HttpResponse& 
     }
     if (!kMarkedReads.contains(request.name) || response.status >= 400)
         return;
-    if (request.name == "url_wordInfo") {
+    learnWords(xml);
+    if (request.name == "url_myWordList") {
+        xml = myWordPage(request, xml);
+    } else if (request.name == "url_wordInfo") {
         const QString vocaIdx = elementText(xml, "vocaIdx");
         recordWords[elementText(xml, "logCellSubIdx")] = vocaIdx;
         applyMarks(xml, marks[vocaIdx]);
@@ -189,6 +196,95 @@ void ScriptedService::answerWithMarks(const HttpRequest& request, HttpResponse& 
     response.body = xml.toUtf8();
 }
 
+void ScriptedService::learnWords(const QString& xml)
+{
+    const auto learn = [this](const QString& word) {
+        const QString vocaIdx = elementText(word, "vocaIdx");
+        if (vocaIdx.isEmpty())
+            return;
+        QHash<QString, QString>& texts = wordTexts_[vocaIdx];
+        for (const QString& name : kListedTexts) {
+            if (texts.value(name).isEmpty())
+                texts[name] = elementText(word, name);
+        }
+    };
+    if (!xml.contains("<word>"))
+        return learn(xml); // A study record.
+    for (const QRegularExpressionMatch& word : wordElement().globalMatch(xml))
+        learn(word.captured());
+}
+
+QString ScriptedService::listOf(const QString& vocaIdx) const
+{
+    const auto held = marks.find(vocaIdx);
+    if (held == marks.end())
+        return {};
+    if (held->second.isScraped == "Y")
+        return "1";
+    return held->second.isScraped == "N" && listedAt_.contains(vocaIdx) ? "2" : QString();
+}
+
+// The page that the request asks for, of the list that the service holds. `xml` is the reply that
+// the service would give without its marks.
+QString ScriptedService::myWordPage(const HttpRequest& request, const QString& xml)
+{
+    const QString mark = elementText(xml, "listType") == "2" ? "N" : "Y";
+    qsizetype pageLength = 0;
+    for (const QRegularExpressionMatch& word : wordElement().globalMatch(xml)) {
+        ++pageLength;
+        const QString vocaIdx = elementText(word.captured(), "vocaIdx");
+        WordMarks& held = marks[vocaIdx];
+        if (held.isScraped.isEmpty())
+            held.isScraped = mark;
+        if (held.isScraped == mark && !listedAt_.contains(vocaIdx))
+            putOnList(vocaIdx);
+    }
+    // A word that was scrapped out of the service's sight joined the list then.
+    for (const auto& [vocaIdx, held] : marks) {
+        if (held.isScraped == "Y" && !listedAt_.contains(vocaIdx))
+            putOnList(vocaIdx);
+    }
+
+    const QString list = request.value("sType") == "2" ? "2" : "1";
+    const QString partOfSpeech = request.value("sOpt2");
+    std::vector<QString> listed;
+    for (const auto& [vocaIdx, held] : marks) {
+        if (listOf(vocaIdx) == list &&
+            (partOfSpeech == "A" || wordTexts_[vocaIdx].value("vocaClass") == partOfSpeech))
+            listed.push_back(vocaIdx);
+    }
+    // 1 newest first, 2 oldest first, 3 A to Z and 4 Z to A; ties go by vocaIdx.
+    const int order = request.value("sOpt").toInt();
+    std::ranges::sort(listed, [&](const QString& one, const QString& other) {
+        if (order == 3 || order == 4) {
+            const int byLetters =
+                QString::compare(wordTexts_[one].value("expression"),
+                                 wordTexts_[other].value("expression"), Qt::CaseInsensitive);
+            if (byLetters != 0)
+                return order == 3 ? byLetters < 0 : byLetters > 0;
+        } else if (const quint64 since = listedAt_.at(one), then = listedAt_.at(other);
+                   since != then) {
+            return order == 2 ? since < then : since > then;
+        }
+        return one < other;
+    });
+
+    if (pageLength == 0)
+        pageLength = kLongestPage;
+    const qsizetype first = std::max(1, request.value("sStart").toInt()) - 1;
+    QString page =
+        QString("<reply><listType>%1</listType><wordCnt>%2</wordCnt>").arg(list).arg(listed.size());
+    for (qsizetype index = first; index < std::min(qsizetype(listed.size()), first + pageLength);
+         ++index) {
+        const QString& vocaIdx = listed[size_t(index)];
+        page += "<word><vocaIdx>" + vocaIdx + "</vocaIdx>";
+        for (const QString& name : kListedTexts)
+            page += QString("<%1>%2</%1>").arg(name, wordTexts_[vocaIdx].value(name));
+        page += "</word>";
+    }
+    return page + "</reply>";
+}
+
 void ScriptedService::takeMarks(const HttpRequest& request)
 {
     const auto study = [this](const QString& vocaIdx, const QString& status) {
@@ -198,19 +294,31 @@ void ScriptedService::takeMarks(const HttpRequest& request)
         return true;
     };
     if (request.name == "url_scrapAct") {
-        marks[request.value("vocaIdx")].isScraped = request.value("isScraped");
+        const QString vocaIdx = request.value("vocaIdx");
+        marks[vocaIdx].isScraped = request.value("isScraped");
+        putOnList(vocaIdx);
     } else if (request.name == "url_knowWordAct") {
         const QString known = request.value("kwStr");
         for (int index = 0; index < known.size(); ++index) {
-            if (known[index] == '1' && study(dayWords_.value(index + 1), "clear"))
-                marks[dayWords_.value(index + 1)].isScraped = "N"; // Memorised.
+            const QString vocaIdx = dayWords_.value(index + 1);
+            if (known[index] == '1' && study(vocaIdx, "clear")) {
+                marks[vocaIdx].isScraped = "N"; // Memorised.
+                putOnList(vocaIdx);
+            }
         }
     } else if (request.name == "url_skipAct") {
         study(recordWords.value(request.value("logCellSubIdx")), "skipped");
     } else if (request.name == "url_wordSummary") {
-        study(recordWords.value(request.value("logCellSubIdx")), "clear");
+        const QString vocaIdx = recordWords.value(request.value("logCellSubIdx"));
+        study(vocaIdx, "clear");
+        // A game won lists a word that no list holds yet.
+        if (request.value("rLife").toInt() > 0 && !vocaIdx.isEmpty() && listOf(vocaIdx).isEmpty()) {
+            marks[vocaIdx].isScraped = "N";
+            putOnList(vocaIdx);
+        }
     } else if (request.name == "url_resetAct") {
         marks.clear();
+        listedAt_.clear();
         misinformed.clear();
     }
 }
@@ -235,7 +343,16 @@ void ScriptedService::noteWhatIsTold(const Exchange& exchange)
         if (!isScrapTrue || !isStatusTrue)
             misinformed.insert(vocaIdx);
     };
-    if (exchange.request.name == "url_wordInfo") {
+    if (exchange.request.name == "url_myWordList") {
+        // The app keeps the list it asked for when the reply names neither.
+        const QString named = elementText(xml, "listType");
+        const QString list = named == "1" || named == "2" ? named : exchange.request.value("sType");
+        for (const QRegularExpressionMatch& word : wordElement().globalMatch(xml)) {
+            const QString vocaIdx = elementText(word.captured(), "vocaIdx");
+            if (marks.contains(vocaIdx) && listOf(vocaIdx) != list)
+                misinformed.insert(vocaIdx);
+        }
+    } else if (exchange.request.name == "url_wordInfo") {
         note(xml);
     } else {
         for (const QRegularExpressionMatch& word : wordElement().globalMatch(xml))

@@ -91,8 +91,14 @@ public:
 
     // Off until a test sets it. The service then takes the marks of the requests that change a
     // word's scrap or study, unless it fails them (a status of 400 or more), and answers the day's
-    // words and the word's record with what it holds. A word's marks begin as its first reply has
-    // them, and its record is known by the record's id.
+    // words, the word's record and the lists of my words with what it holds. A word's marks begin
+    // as its first reply has them, and its record is known by the record's id.
+    //
+    // A scraped word is on the scrapped list. One that is not is on the memorised list once it has
+    // been on a list, been moved, been marked known or won its game. The words of a list reply
+    // that the service has not listed yet begin on that reply's list, and the reply gives the page
+    // its length; the list is served from what the service holds, page by page from sStart, with
+    // the words that the replies have described.
     bool keepsMarks = false;
     std::map<QString, WordMarks> marks;  // By vocaIdx.
     QHash<QString, QString> recordWords; // The vocaIdx of each logCellSubIdx.
@@ -100,6 +106,9 @@ public:
     // reply was changed on its way. A later true reply need not mend what a screen shows, since a
     // screen may keep the words it first read; a mark request for the word clears it.
     std::set<QString> misinformed;
+
+    // The list that the service holds the word on: "1" scrapped, "2" memorised, or empty.
+    QString listOf(const QString& vocaIdx) const;
 
 private:
     struct Exchange {
@@ -114,6 +123,9 @@ private:
     void send(const Exchange& exchange);
     static void sendHead(const Exchange& exchange);
     void answerWithMarks(const HttpRequest& request, HttpResponse& response);
+    void learnWords(const QString& xml);
+    QString myWordPage(const HttpRequest& request, const QString& xml);
+    void putOnList(const QString& vocaIdx) { listedAt_[vocaIdx] = ++listings_; }
     void takeMarks(const HttpRequest& request);
     void noteWhatIsTold(const Exchange& exchange);
 
@@ -124,6 +136,10 @@ private:
     std::vector<Exchange> trickling_;
     std::vector<Exchange> breaking_;
     QHash<int, QString> dayWords_; // The vocaIdx of each wordSeq.
+    // What the replies have said of each word, as XML text, by vocaIdx and element.
+    std::map<QString, QHash<QString, QString>> wordTexts_;
+    std::map<QString, quint64> listedAt_; // When each listed word joined its list: later is newer.
+    quint64 listings_ = 0;
 };
 
 } // namespace pelinor::harness

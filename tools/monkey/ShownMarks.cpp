@@ -2,6 +2,8 @@
 
 #include "clear/components/DayClearListClip.h"
 #include "common/Data.h"
+#include "myWord/components/MyWordCard.h"
+#include "myWord/components/MyWordList.h"
 #include "runtime/display/ItemTree.h"
 #include "runtime/display/PointerRouter.h"
 #include "runtime/display/TextField.h"
@@ -103,6 +105,61 @@ void addEpisode(const Stage& stage, const harness::ScriptedService& service,
     }
 }
 
+const Clip* clipOf(const QQuickItem* item)
+{
+    return item ? dynamic_cast<const Clip*>(Node::of(item)) : nullptr;
+}
+
+// A word on a list of my words is scraped on the scrapped list, and not on the memorised one.
+QString scrapOfList(int frameOfList)
+{
+    return frameOfList == 1 ? "Y" : frameOfList == 2 ? "N" : QString();
+}
+
+// The title under the top bar names the list. A row whose word is on its way to the other list
+// has had the service told.
+void addMyWordList(const QQuickItem& stage, std::vector<ShownMark>& shown)
+{
+    for (const QQuickItem* screen : named(stage, "MyWord")) {
+        const QQuickItem* title = itemTree::find(*screen, u"subTitle");
+        const Clip* clip = clipOf(title);
+        const QString isScraped = clip && isShown(title) ? scrapOfList(clip->currentFrame()) : "";
+        if (isScraped.isEmpty() || !isShown(screen))
+            continue;
+        const QString where =
+            isScraped == "Y" ? "my words' scrapped list" : "my words' memorised list";
+        for (const QQuickItem* item : named(*screen, "MyWordList")) {
+            const auto* row = dynamic_cast<const MyWordList*>(Node::of(item));
+            if (row && !row->isMoving())
+                shown.push_back({QString::number(row->vocaIdx()), where, {isScraped, {}}});
+        }
+    }
+}
+
+// The card's lit toggle names the list: the star the scrapped one, the box the memorised one. While
+// the learner moves the word, neither is wholly lit.
+void addMyWordCard(const QQuickItem& stage, std::vector<ShownMark>& shown)
+{
+    for (const QQuickItem* item : named(stage, "MyWordCard")) {
+        const auto* card = dynamic_cast<const MyWordCard*>(Node::of(item));
+        const Clip* star = clipOf(itemTree::find(*item, u"starBtn"));
+        const Clip* box = clipOf(itemTree::find(*item, u"boxBtn"));
+        if (!card || !star || !box || !isShown(item) || card->word().vocaIdx.isEmpty())
+            continue;
+        // A toggle on its way rounds to its last frame before it gets there and the move is sent.
+        const auto isLit = [](const Clip& toggle) {
+            return toggle.totalFrames() > 1 && toggle.playhead() == toggle.totalFrames();
+        };
+        const auto isDark = [](const Clip& toggle) { return toggle.playhead() == 1; };
+        const int list = isLit(*star) && isDark(*box) ? 1 : isLit(*box) && isDark(*star) ? 2 : 0;
+        if (list != 0)
+            shown.push_back({card->word().vocaIdx,
+                             list == 1 ? "the card review of the scrapped list"
+                                       : "the card review of the memorised list",
+                             {scrapOfList(list), {}}});
+    }
+}
+
 } // namespace
 
 std::vector<ShownMark> shownMarks(const Stage& stage, const harness::ScriptedService& service)
@@ -111,6 +168,8 @@ std::vector<ShownMark> shownMarks(const Stage& stage, const harness::ScriptedSer
     addCarousel(stage.item(), shown);
     addDayClear(stage.item(), shown);
     addEpisode(stage, service, shown);
+    addMyWordList(stage.item(), shown);
+    addMyWordCard(stage.item(), shown);
     return shown;
 }
 

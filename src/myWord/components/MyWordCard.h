@@ -17,6 +17,7 @@ public:
 
     void setPosition(double x = 0, double y = 0);
     void addMyWord(const MyWordEntry& word);
+    const MyWordEntry& word() const { return word_; }
     // Until it is next filled, the card asks for no step, move or video.
     void hold();
 

@@ -22,6 +22,7 @@ public:
     // A null picture, one that failed to load, leaves the box.
     void showPicture(const QImage& picture);
     bool isMoving() const { return isMoving_; }
+    int vocaIdx() const { return index_; }
 
 private:
     void move();

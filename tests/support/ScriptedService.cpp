@@ -294,7 +294,11 @@ void ScriptedService::takeMarks(const HttpRequest& request)
         return true;
     };
     if (request.name == "url_scrapAct") {
+        // A service has no word by an id that none of its replies gave, such as one that a reply
+        // changed on its way.
         const QString vocaIdx = request.value("vocaIdx");
+        if (!wordTexts_.contains(vocaIdx))
+            return;
         marks[vocaIdx].isScraped = request.value("isScraped");
         putOnList(vocaIdx);
     } else if (request.name == "url_knowWordAct") {

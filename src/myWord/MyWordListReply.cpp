@@ -18,8 +18,7 @@ int appendNewWords(std::vector<MyWordEntry>& loaded, const std::vector<MyWordEnt
 {
     const size_t before = loaded.size();
     for (const MyWordEntry& word : page) {
-        const auto end = loaded.begin() + std::ptrdiff_t(before);
-        if (std::ranges::find(loaded.begin(), end, word.vocaIdx, &MyWordEntry::vocaIdx) == end)
+        if (std::ranges::find(loaded, word.vocaIdx, &MyWordEntry::vocaIdx) == loaded.end())
             loaded.push_back(word);
     }
     return int(loaded.size() - before);

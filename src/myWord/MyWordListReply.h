@@ -22,8 +22,8 @@ struct MyWordListReply {
     std::vector<MyWordEntry> words;
 };
 
-// Returns how many words were new. A page overlaps the one before it when a move has failed, since
-// the service then still counts a word that the app has dropped.
+// Returns how many words were new. A word is loaded once, however often the pages name it: a page
+// may overlap the one before it, and a service may name a word twice in one.
 int appendNewWords(std::vector<MyWordEntry>& loaded, const std::vector<MyWordEntry>& page);
 
 inline bool isScrapList()

@@ -312,9 +312,10 @@ TEST_F(CardReview, ASwipeCallsOffThePendingStep)
 TEST_F(CardReview, TheListenButtonStandsInTheCloudBesideAWordOfAnyLength)
 {
     service.on("url_myWordList", "<r><listType>1</listType><wordCnt>3</wordCnt>"
-                                 "<word><expression>ox</expression></word>"
-                                 "<word><expression>walk the dog</expression></word>"
-                                 "<word><expression>take good care of yourself</expression></word>"
+                                 "<word><vocaIdx>1</vocaIdx><expression>ox</expression></word>"
+                                 "<word><vocaIdx>2</vocaIdx><expression>walk the dog</expression>"
+                                 "</word><word><vocaIdx>3</vocaIdx>"
+                                 "<expression>take good care of yourself</expression></word>"
                                  "</r>");
     open(Data::CONTENT_MY_WORDCARD);
     const QRectF cloud = rectOf("cloud");
@@ -345,8 +346,10 @@ TEST_F(CardReview, FitsTheMeaningOnOneLineWithItsTagOnTheNote)
         {endless, 10},
     };
     QString words;
-    for (const auto& entry : cases)
-        words += "<word><expression>ox</expression><vocaClass>2</vocaClass><meaning>" +
+    for (int vocaIdx = 1; const auto& entry : cases)
+        words += QString("<word><vocaIdx>%1</vocaIdx><expression>ox</expression>"
+                         "<vocaClass>2</vocaClass><meaning>")
+                     .arg(vocaIdx++) +
                  entry.meaning + "</meaning></word>";
     service.on("url_myWordList",
                QString("<r><listType>1</listType><wordCnt>%1</wordCnt>").arg(std::size(cases)) +

@@ -142,6 +142,18 @@ TEST_F(MyWords, ShowsNoWordTwiceAfterAFailedMove)
     EXPECT_EQ(rows(), "2 3 4 5 6 7 8");
 }
 
+// Else a move would take one of its rows away, and leave the other on the list it has left.
+TEST_F(MyWords, ShowsAWordThatAPageNamesTwiceOnce)
+{
+    serve(5, 6);
+    held = {1, 2, 3, 2, 4, 5};
+    open(Data::CONTENT_MY_WORD);
+    EXPECT_EQ(rows(), "1 2 3 4 5");
+    tapMove(1);
+    advance(1s);
+    EXPECT_EQ(rows(), "1 3 4 5");
+}
+
 TEST_F(MyWords, PagesOnlyWhenTheStripIsDraggedPastItsEnd)
 {
     serve(7, 3);

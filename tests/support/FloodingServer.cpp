@@ -46,22 +46,6 @@ bool awaits(int socket, short events)
 
 } // namespace
 
-FloodingServer::FloodingServer(Framing framing) : framing_(framing)
-{
-    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
-}
-
-FloodingServer::~FloodingServer()
-{
-    thread_.request_stop();
-    thread_.join();
-}
-
-QString FloodingServer::url() const
-{
-    return QString("http://127.0.0.1:%1").arg(listener_.port());
-}
-
 qint64 FloodingServer::sentBeforeClose()
 {
     const QDeadlineTimer deadline(std::chrono::seconds(30));

@@ -26,10 +26,9 @@ public:
     static constexpr qint64 kBodySize = qint64(1) << 30;
     static constexpr auto kPauseAfterHead = std::chrono::seconds(5);
 
-    explicit FloodingServer(Framing framing);
-    ~FloodingServer();
+    explicit FloodingServer(Framing framing) : framing_(framing) {}
 
-    QString url() const;
+    QString url() const { return listener_.url("http"); }
     // Handles the app's events until the app has closed the connection of the last request (or
     // the whole body has gone), and then tells how many bytes of the body had gone into it.
     qint64 sentBeforeClose();
@@ -44,7 +43,8 @@ private:
     std::atomic<qint64> sent_ = 0;
     std::atomic<bool> isOpen_ = false;
     std::atomic<int> served_ = 0;
-    std::jthread thread_;
+    // Last, so that it stops and is joined before the rest goes.
+    std::jthread thread_{[this](const std::stop_token& stop) { serve(stop); }};
 };
 
 } // namespace pelinor::harness

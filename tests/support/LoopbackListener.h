@@ -2,7 +2,7 @@
 // from a thread of their own.
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 #include <chrono>
 
@@ -17,6 +17,11 @@ public:
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     quint16 port() const { return port_; }
+    // As "http://127.0.0.1:port".
+    QString url(const QString& scheme) const
+    {
+        return QString("%1://127.0.0.1:%2").arg(scheme).arg(port_);
+    }
     // A connection that came within the wait, or -1, so that the caller can look for its stop.
     int accept(std::chrono::milliseconds wait) const;
 

@@ -110,18 +110,6 @@ void sendCommand(int connection, const QByteArray& body, uint32_t stream)
 RefusingRtmpServer::RefusingRtmpServer(QByteArray code, QByteArray description)
     : code_(std::move(code)), description_(std::move(description))
 {
-    thread_ = std::jthread([this](const std::stop_token& stop) { serve(stop); });
-}
-
-RefusingRtmpServer::~RefusingRtmpServer()
-{
-    thread_.request_stop();
-    thread_.join();
-}
-
-QString RefusingRtmpServer::url() const
-{
-    return QString("rtmp://127.0.0.1:%1/vod").arg(listener_.port());
 }
 
 void RefusingRtmpServer::serve(const std::stop_token& stop)

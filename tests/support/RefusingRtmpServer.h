@@ -16,9 +16,8 @@ namespace pelinor::harness {
 class RefusingRtmpServer {
 public:
     RefusingRtmpServer(QByteArray code, QByteArray description);
-    ~RefusingRtmpServer();
 
-    QString url() const;
+    QString url() const { return listener_.url("rtmp") + "/vod"; }
     // The plays refused so far.
     int refused() const { return refused_; }
 
@@ -30,7 +29,8 @@ private:
     const QByteArray description_;
     const LoopbackListener listener_{"refusing streaming server"};
     std::atomic<int> refused_ = 0;
-    std::jthread thread_;
+    // Last, so that it stops and is joined before the rest goes.
+    std::jthread thread_{[this](const std::stop_token& stop) { serve(stop); }};
 };
 
 } // namespace pelinor::harness
